@@ -1,0 +1,3 @@
+#include "SiteBase.h"
+
+std::string siteBase() { return TARNIVO_SITE_BASE; }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The address of the site that the map page loads its script and images from.
+std::string siteBase();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ApRecord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Builds "GoogleEarth.kml": one folder with a placemark per access point.
+// Placemarks accumulate over every conversion of a run.
+class EarthDocumentBuilder {
+public:
+    void AddPlacemark(const ApRecord& record);
+
+    // kmlheader, the placemarks and kmlfooter, each trimmed of spaces.
+    std::string BuildEarthDocument() const;
+    // The same document as consecutive pieces, for writing it without a copy.
+    std::array<std::string_view, 3> documentParts() const;
+
+private:
+    std::string m_kmlssids;
+    std::string m_name;
+};

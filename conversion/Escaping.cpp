@@ -1,0 +1,85 @@
+#include "Escaping.h"
+
+#include "TextEncoding.h"
+
+namespace {
+
+void appendUnicodeEscape(std::string& out, char32_t unit)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += kHexDigits[(unit >> shift) & 0xF];
+}
+
+const char* htmlEntity(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return nullptr;
+    }
+}
+
+const char* xmlEntity(char32_t c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&apos;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    case '\r': return "&#13;";
+    default: return nullptr;
+    }
+}
+
+bool isXmlCharacter(char32_t c)
+{
+    return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000) : false;
+}
+
+} // namespace
+
+void appendScriptHtmlText(std::string& out, std::string_view text)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const char c = text[position];
+        if (c >= 0x20 && c < 0x7F) {
+            if (const char* entity = htmlEntity(c))
+                out += entity;
+            else if (c == '\\')
+                out += "\\\\";
+            else
+                out += c;
+            ++position;
+            continue;
+        }
+        const char32_t codePoint = nextCodePoint(text, position);
+        if (codePoint < 0x10000) {
+            appendUnicodeEscape(out, codePoint);
+        } else {
+            const char32_t offset = codePoint - 0x10000;
+            appendUnicodeEscape(out, 0xD800 + (offset >> 10));
+            appendUnicodeEscape(out, 0xDC00 + (offset & 0x3FF));
+        }
+    }
+}
+
+void appendXmlText(std::string& out, std::string_view text)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const char32_t codePoint = nextCodePoint(text, position);
+        if (const char* entity = xmlEntity(codePoint))
+            out += entity;
+        else
+            appendUtf8(out, isXmlCharacter(codePoint) ? codePoint : kReplacementCharacter);
+    }
+}

@@ -1,0 +1,182 @@
+#include "ExportReader.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view kHiddenNetwork = "nullid";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when text is decimal degrees no larger than limit: digits, optionally
+// followed by "." and more digits. Compared digit by digit, without reading
+// a floating-point number, so that no locale and no rounding is involved.
+bool isDegrees(std::string_view text, unsigned limit, bool& isZero)
+{
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()))
+        return false;
+    unsigned wholeValue = 0;
+    for (const char c : whole) {
+        if (!isDigit(c))
+            return false;
+        wholeValue = wholeValue * 10 + static_cast<unsigned>(c - '0');
+        if (wholeValue > limit)
+            return false;
+    }
+    bool fractionIsZero = true;
+    for (const char c : fraction) {
+        if (!isDigit(c))
+            return false;
+        fractionIsZero = fractionIsZero && c == '0';
+    }
+    isZero = wholeValue == 0 && fractionIsZero;
+    return wholeValue < limit || fractionIsZero;
+}
+
+// "N 47.71" -> "47.71", "S 33.86" -> "-33.86"; false when malformed.
+bool readCoordinate(std::string_view field, char positive, char negative, unsigned limit, std::string& value,
+                    bool& isZero)
+{
+    if (field.size() < 3 || (field[0] != positive && field[0] != negative) || field[1] != ' ')
+        return false;
+    const std::string_view degrees = field.substr(2);
+    if (!isDegrees(degrees, limit, isZero))
+        return false;
+    value.clear();
+    if (field[0] == negative)
+        value += '-';
+    value += degrees;
+    return true;
+}
+
+// "( name )" -> "name"; false when the field is not parenthesised.
+bool readParenthesised(std::string_view field, std::string_view& inner)
+{
+    if (field.size() < 2 || field.front() != '(' || field.back() != ')')
+        return false;
+    inner = field.substr(1, field.size() - 2);
+    if (!inner.empty() && inner.front() == ' ')
+        inner.remove_prefix(1);
+    if (!inner.empty() && inner.back() == ' ')
+        inner.remove_suffix(1);
+    return true;
+}
+
+void makeSsidToken(std::string_view name, std::string& token)
+{
+    token.clear();
+    if (name.empty()) {
+        token = kHiddenNetwork;
+        return;
+    }
+    for (const char c : name) {
+        if (c != ' ' && c != '-')
+            token += c;
+    }
+}
+
+bool isBlank(std::string_view line)
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool beginsWithLatitude(std::string_view line)
+{
+    return line.size() >= 2 && (line[0] == 'N' || line[0] == 'S') && line[1] == ' ';
+}
+
+constexpr std::size_t kRecordFields = 5;
+
+// Splits off the first fields of a line; returns how many were found.
+std::size_t splitFields(std::string_view line, std::array<std::string_view, kRecordFields>& fields)
+{
+    std::size_t count = 0;
+    while (count < kRecordFields) {
+        const std::size_t tab = line.find('\t');
+        fields[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos)
+            break;
+        line.remove_prefix(tab + 1);
+    }
+    return count;
+}
+
+// Fills record from a line that begins with a latitude; the reason when it
+// is not a record.
+const char* readRecord(std::string_view line, ApRecord& record)
+{
+    std::array<std::string_view, kRecordFields> fields;
+    if (splitFields(line, fields) < kRecordFields)
+        return SkipReason::kTooFewFields;
+    bool latitudeIsZero = false;
+    bool longitudeIsZero = false;
+    if (!readCoordinate(fields[0], 'N', 'S', 90, record.Latitude, latitudeIsZero))
+        return SkipReason::kBadLatitude;
+    if (!readCoordinate(fields[1], 'E', 'W', 180, record.Longitude, longitudeIsZero))
+        return SkipReason::kBadLongitude;
+    if (latitudeIsZero && longitudeIsZero)
+        return SkipReason::kNoFix;
+    std::string_view ssid;
+    if (!readParenthesised(fields[2], ssid))
+        return SkipReason::kBadSsid;
+    std::string_view mac;
+    if (!readParenthesised(fields[4], mac))
+        return SkipReason::kBadMac;
+    makeSsidToken(ssid, record.Ssid);
+    record.MacText.assign(mac.empty() ? kHiddenNetwork : mac);
+    record.MacText += ' ';
+    return nullptr;
+}
+
+// The next line of text from position on, without its line end (CR LF, LF
+// or CR); moves position past the line end.
+std::string_view nextLine(std::string_view text, std::size_t& position)
+{
+    const std::size_t start = position;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+        ++end;
+    position = end;
+    if (end < text.size()) {
+        position = end + 1;
+        if (text[end] == '\r' && position < text.size() && text[position] == '\n')
+            ++position;
+    }
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
+ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord)
+{
+    ExportReadCounts counts;
+    ApRecord record;
+    bool dataBegun = false;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::string_view line = nextLine(text, position);
+        ++counts.lines;
+        if (line.empty() || line.front() == '#' || isBlank(line)) {
+            ++counts.headerLines;
+            continue;
+        }
+        if (!beginsWithLatitude(line)) {
+            if (dataBegun)
+                counts.skipped.push_back({counts.lines, SkipReason::kNotARecord});
+            else
+                ++counts.headerLines;
+            continue;
+        }
+        dataBegun = true;
+        if (const char* reason = readRecord(line, record)) {
+            counts.skipped.push_back({counts.lines, reason});
+            continue;
+        }
+        ++counts.records;
+        takeRecord(record);
+    }
+    return counts;
+}

@@ -1,0 +1,100 @@
+#include "MapPageBuilder.h"
+
+#include "Escaping.h"
+#include "PageHeadTemplate.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view zoom =
+    "//Set the maps center view and zoom level: EX: Long 38.95940879245423, Lat -98.26171875\r\n"
+    "    map.centerAndZoom(new GPoint(-ww.www, nn.nnn), 3);\r\n";
+
+constexpr std::string_view marker =
+    "//click on marker to show pop up text/html.\r\n"
+    "var ssidx = new GMarker(new GPoint(-ww.www,nn.nnn),icon);\r\n"
+    "map.addOverlay(ssidx);\r\n"
+    "var ssidxDescr =\"ssid1<BR><BR>description\";\r\n"
+    "GEvent.addListener(ssidx, \"click\", function(){\r\n"
+    "ssidx.openInfoWindowHtml(ssidxDescr);\r\n"
+    "});\r\n";
+
+constexpr std::string_view footer =
+    "//]]>\r\n"
+    "</script>\r\n"
+    "</body></html>\r\n";
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// "-ww.www" stands for the signed longitude: the template's "-" is the sign
+// of a western longitude, so the placeholder takes it with it.
+const TextTemplate& zoomTemplate()
+{
+    static const TextTemplate filler(zoom, {"-ww.www", "nn.nnn"});
+    return filler;
+}
+
+const TextTemplate& markerTemplate()
+{
+    static const TextTemplate filler(marker, {"ssidx", "ssid1", "-ww.www", "nn.nnn", "description"});
+    return filler;
+}
+
+// A signed coordinate's hemisphere, as the marker's window labels it.
+std::string_view hemisphere(std::string_view coordinate, std::string_view positive, std::string_view negative)
+{
+    return !coordinate.empty() && coordinate.front() == '-' ? negative : positive;
+}
+
+} // namespace
+
+MapPageBuilder::MapPageBuilder(std::string_view siteBase)
+    : m_gH(TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({siteBase}))
+    , m_zoom(zoom)
+{
+}
+
+void MapPageBuilder::SetMapCenter(std::string_view Latitude, std::string_view Longitude)
+{
+    if (m_centred)
+        return;
+    m_zoom = zoomTemplate().filled({Longitude, Latitude});
+    m_centred = true;
+}
+
+void MapPageBuilder::AddMarker(const ApRecord& record)
+{
+    m_ssidText.clear();
+    appendScriptHtmlText(m_ssidText, record.Ssid);
+
+    m_windowText.assign("APMacID ");
+    appendScriptHtmlText(m_windowText, record.MacText);
+    m_windowText += "<BR>GPS: ";
+    m_windowText += hemisphere(record.Latitude, "N ", "S ");
+    m_windowText += record.Latitude;
+    m_windowText += ", ";
+    m_windowText += hemisphere(record.Longitude, "E ", "W ");
+    m_windowText += record.Longitude;
+
+    const std::string name = m_markerNames.claim(record.Identifier);
+    const std::size_t markerStart = m_marker3.size();
+    markerTemplate().appendFilled(m_marker3, {name, m_ssidText, record.Longitude, record.Latitude, m_windowText});
+    m_marker3 += kLineEnd;
+    // The page shows every colon of a marker as "-": MAC separators, the
+    // "GPS:" label, colons in a network name.
+    std::replace(m_marker3.begin() + static_cast<std::ptrdiff_t>(markerStart), m_marker3.end(), ':', '-');
+}
+
+std::array<std::string_view, 7> MapPageBuilder::pageParts() const
+{
+    return {m_gH, kLineEnd, m_zoom, kLineEnd, m_marker3, kLineEnd, footer};
+}
+
+std::string MapPageBuilder::AssemblePage() const
+{
+    std::string page;
+    for (const std::string_view part : pageParts())
+        page += part;
+    return page;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The scanner writes its exports in the system's 8-bit code page, newer
+// tools in UTF-8. Tarnivo works on UTF-8 throughout.
+
+// The export's bytes as UTF-8: a leading UTF-8 byte order mark is dropped,
+// valid UTF-8 stays as it is, anything else is read as Windows-1252.
+std::string exportTextAsUtf8(std::string bytes);
+
+bool isValidUtf8(std::string_view text);
+
+// Decodes the code point that starts at text[position] and moves position
+// past it. A byte that does not start a valid sequence gives U+FFFD and
+// advances by one, so that any bytes at all can be walked.
+char32_t nextCodePoint(std::string_view text, std::size_t& position);
+
+void appendUtf8(std::string& out, char32_t codePoint);
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;

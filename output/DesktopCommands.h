@@ -1,0 +1,28 @@
+#pragma once
+
+#include "EarthDocumentBuilder.h"
+#include "MapPageBuilder.h"
+#include "Opener.h"
+#include "OutputFiles.h"
+
+#include <string>
+
+// Special-folder numbers, as the desktop's shell numbers its folders.
+inline constexpr int kDesktopFolderNumber = 16;
+inline constexpr int kDocumentsFolderNumber = 5;
+inline constexpr int kProfileFolderNumber = 40;
+
+// The path of a special folder, or empty text when the desktop has no such
+// folder or it does not exist. Never fails towards its caller.
+std::string GetSpecialFolderPath(int folderNumber);
+
+// The folder both commands save to: the desktop, or the home folder when
+// there is no desktop folder; empty when there is neither.
+std::string outputFolder();
+
+// The map command: saves the page as "map.html" and opens it in the default
+// browser. A page that could not be saved is not opened.
+SaveResult saveAndLaunchMap(const MapPageBuilder& mapPage, Opener& opener);
+
+// The Earth command: saves the document as "GoogleEarth.kml".
+SaveResult saveForGoogleEarth(const EarthDocumentBuilder& earthDocument);

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Tarnivo needs, from Debian's
+# packages and the npm registry. Quick when everything is already present.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake g++ make pkg-config
+  libgtest-dev libgmock-dev
+  qt6-base-dev
+  xdg-utils
+)
+if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
+  packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -q
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+    install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Front-end packages, pinned by each folder's package-lock.json.
+for folder in web tests/web; do
+  if [[ -f "$folder/package-lock.json" && ! -d "$folder/node_modules" ]]; then
+    (cd "$folder" && npm ci --no-audit --no-fund)
+  fi
+done
