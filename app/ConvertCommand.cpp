@@ -16,21 +16,20 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 
-constexpr const char* kHelp =
-    "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
-    "Google Earth document.\n"
-    "\n"
-    "All files go into one map, in the order given, centred on the first\n"
-    "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
-    "current folder), replacing earlier ones whole. Lines that are not access\n"
-    "points are skipped and listed on standard error.\n"
-    "\n"
-    "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
-    "  -h, --help        show this help\n"
-    "      --version     show the version\n"
-    "\n"
-    "Exit status: 0 converted, 1 a file could not be read or written,\n"
-    "2 wrong usage.\n";
+constexpr const char* kHelp = "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
+                              "Google Earth document.\n"
+                              "\n"
+                              "All files go into one map, in the order given, centred on the first\n"
+                              "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
+                              "current folder), replacing earlier ones whole. Lines that are not access\n"
+                              "points are skipped and listed on standard error.\n"
+                              "\n"
+                              "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
+                              "  -h, --help        show this help\n"
+                              "      --version     show the version\n"
+                              "\n"
+                              "Exit status: 0 converted, 1 a file could not be read or written,\n"
+                              "2 wrong usage.\n";
 
 struct Options {
     std::vector<std::string> files;
@@ -79,8 +78,8 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
 
 } // namespace
 
-int runConvertCommand(const std::vector<std::string>& arguments, const std::string& siteBase, std::ostream& out,
-                      std::ostream& err)
+int runConvertCommand(
+    const std::vector<std::string>& arguments, const std::string& siteBase, std::ostream& out, std::ostream& err)
 {
     const std::optional<Options> options = parseArguments(arguments, err);
     if (!options)
@@ -99,8 +98,7 @@ int runConvertCommand(const std::vector<std::string>& arguments, const std::stri
     std::size_t skipped = 0;
     for (const std::string& file : options->files) {
         const std::filesystem::path path(file);
-        const ConversionReport report =
-            converter.ConvertSummary(path.parent_path().string(), path.filename().string());
+        const ConversionReport report = converter.ConvertSummary(path.parent_path().string(), path.filename().string());
         if (!report.fileRead) {
             err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
             return kFailed;
@@ -112,7 +110,7 @@ int runConvertCommand(const std::vector<std::string>& arguments, const std::stri
     }
 
     for (const SaveResult& saved : {writeMapPage(options->outputFolder, converter.mapPage()),
-                                    writeEarthDocument(options->outputFolder, converter.earthDocument())}) {
+             writeEarthDocument(options->outputFolder, converter.earthDocument())}) {
         if (!saved.saved) {
             err << "tarnivo-convert: " << saved.failureMessage() << '\n';
             return kFailed;
@@ -120,8 +118,8 @@ int runConvertCommand(const std::vector<std::string>& arguments, const std::stri
     }
     const std::filesystem::path folder(options->outputFolder);
     out << "Converted " << counted(options->files.size(), "file", "files") << ": "
-        << counted(taken, "access point", "access points") << " taken, "
-        << counted(skipped, "line", "lines") << " skipped. Wrote " << (folder / kMapFileName).string() << " and "
-        << (folder / kEarthFileName).string() << '\n';
+        << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
+        << " skipped. Wrote " << (folder / kMapFileName).string() << " and " << (folder / kEarthFileName).string()
+        << '\n';
     return kConverted;
 }

@@ -37,8 +37,8 @@ bool isDegrees(std::string_view text, unsigned limit, bool& isZero)
 }
 
 // "N 47.71" -> "47.71", "S 33.86" -> "-33.86"; false when malformed.
-bool readCoordinate(std::string_view field, char positive, char negative, unsigned limit, std::string& value,
-                    bool& isZero)
+bool readCoordinate(
+    std::string_view field, char positive, char negative, unsigned limit, std::string& value, bool& isZero)
 {
     if (field.size() < 3 || (field[0] != positive && field[0] != negative) || field[1] != ' ')
         return false;
@@ -78,10 +78,7 @@ void makeSsidToken(std::string_view name, std::string& token)
     }
 }
 
-bool isBlank(std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 bool beginsWithLatitude(std::string_view line)
 {

@@ -5,9 +5,38 @@ namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes the
 // code page leaves undefined map to the C1 controls, as browsers do.
 constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -25,16 +54,16 @@ std::size_t sequenceLength(std::string_view text, std::size_t position)
         return isContinuation(byteAt(1)) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {
         const unsigned char second = byteAt(1);
-        const bool secondOk = lead == 0xE0   ? (second >= 0xA0 && second <= 0xBF)
-                              : lead == 0xED ? (second >= 0x80 && second <= 0x9F) // no surrogates
-                                             : isContinuation(second);
+        const bool secondOk = lead == 0xE0 ? (second >= 0xA0 && second <= 0xBF)
+            : lead == 0xED                 ? (second >= 0x80 && second <= 0x9F) // no surrogates
+                                           : isContinuation(second);
         return secondOk && isContinuation(byteAt(2)) ? 3 : 0;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
         const unsigned char second = byteAt(1);
-        const bool secondOk = lead == 0xF0   ? (second >= 0x90 && second <= 0xBF)
-                              : lead == 0xF4 ? (second >= 0x80 && second <= 0x8F)
-                                             : isContinuation(second);
+        const bool secondOk = lead == 0xF0 ? (second >= 0x90 && second <= 0xBF)
+            : lead == 0xF4                 ? (second >= 0x80 && second <= 0x8F)
+                                           : isContinuation(second);
         return secondOk && isContinuation(byteAt(2)) && isContinuation(byteAt(3)) ? 4 : 0;
     }
     return 0;

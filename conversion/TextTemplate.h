@@ -22,7 +22,7 @@ public:
 private:
     struct Piece {
         std::string_view literal; // text before the placeholder
-        int placeholder;          // index into the values, or -1 after the last literal
+        int placeholder; // index into the values, or -1 after the last literal
     };
 
     std::string_view m_text;

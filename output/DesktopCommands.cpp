@@ -9,10 +9,17 @@ std::string GetSpecialFolderPath(int folderNumber)
     std::string path;
     switch (folderNumber) {
     case 0: // the desktop as the shell shows it
-    case kDesktopFolderNumber: path = userFolder("DESKTOP"); break;
-    case kDocumentsFolderNumber: path = userFolder("DOCUMENTS"); break;
-    case kProfileFolderNumber: path = homeFolder(); break;
-    default: return {};
+    case kDesktopFolderNumber:
+        path = userFolder("DESKTOP");
+        break;
+    case kDocumentsFolderNumber:
+        path = userFolder("DOCUMENTS");
+        break;
+    case kProfileFolderNumber:
+        path = homeFolder();
+        break;
+    default:
+        return {};
     }
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(path, error) ? path : std::string();
