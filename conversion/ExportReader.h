@@ -45,8 +45,8 @@ struct ExportReadCounts {
 
 namespace SkipReason {
 inline constexpr const char* kNotARecord = "not a record: does not begin with a latitude";
-inline constexpr const char* kTooFewFields
-    = "fewer than the five fields of a record (latitude, longitude, SSID, type, MAC)";
+inline constexpr const char* kTooFewFields =
+    "fewer than the five fields of a record (latitude, longitude, SSID, type, MAC)";
 inline constexpr const char* kBadLatitude = "latitude is not N or S and decimal degrees up to 90";
 inline constexpr const char* kBadLongitude = "longitude is not E or W and decimal degrees up to 180";
 inline constexpr const char* kNoFix = "no GPS fix: latitude and longitude are both zero";

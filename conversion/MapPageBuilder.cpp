@@ -1,27 +1,12 @@
 #include "MapPageBuilder.h"
 
 #include "Escaping.h"
+#include "MapPageTemplates.h"
 #include "PageHeadTemplate.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::string_view zoom
-    = "//Set the maps center view and zoom level: EX: Long 38.95940879245423, Lat -98.26171875\r\n"
-      "    map.centerAndZoom(new GPoint(-ww.www, nn.nnn), 3);\r\n";
-
-constexpr std::string_view marker = "//click on marker to show pop up text/html.\r\n"
-                                    "var ssidx = new GMarker(new GPoint(-ww.www,nn.nnn),icon);\r\n"
-                                    "map.addOverlay(ssidx);\r\n"
-                                    "var ssidxDescr =\"ssid1<BR><BR>description\";\r\n"
-                                    "GEvent.addListener(ssidx, \"click\", function(){\r\n"
-                                    "ssidx.openInfoWindowHtml(ssidxDescr);\r\n"
-                                    "});\r\n";
-
-constexpr std::string_view footer = "//]]>\r\n"
-                                    "</script>\r\n"
-                                    "</body></html>\r\n";
 
 constexpr std::string_view kLineEnd = "\r\n";
 
