@@ -1,0 +1,30 @@
+#include "SummaryConverter.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kSite = "https://maps.example.net";
+
+class GoldenOutput : public testing::TestWithParam<const char*> { };
+
+// Whole outputs: the page and the Earth document of one export, compared
+// with what they were when last reviewed.
+TEST_P(GoldenOutput, MatchesTheReviewedPageAndDocument)
+{
+    const std::string name = GetParam();
+    SummaryConverter converter(kSite);
+    const ConversionReport report = converter.ConvertSummary(TARNIVO_TEST_DATA, name + ".kivel");
+    ASSERT_TRUE(report.fileRead) << report.readError;
+    expectMatchesGolden(converter.mapPage().AssemblePage(), name + ".map.html");
+    expectMatchesGolden(converter.earthDocument().BuildEarthDocument(), name + ".kml");
+}
+
+// gpsbabel-netstumbler: a real export, all north and west, coordinates of
+// equal length and plain network names, where the page and the document
+// are exactly what the substitution of the templates has always given.
+INSTANTIATE_TEST_SUITE_P(Exports, GoldenOutput, testing::Values("gpsbabel-netstumbler", "mixed_hemispheres"));
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "SummaryConverter.h"
+
+#include "PageText.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kSite = "https://maps.example.net";
+
+const std::string kRecordOne =
+    "N 47.7111183\tW 91.0121750\t( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\t01:22:09 (GMT)\r\n";
+const std::string kRecordTwo =
+    "N 47.7108850\tW 91.0120617\t( default )\tBSS\t( 0f:05:5d:fa:f3:34 )\t01:22:18 (GMT)\r\n";
+
+class SummaryConverterFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::path(TARNIVO_TEST_OUTPUT) / "converter-files" /
+            testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+    }
+
+    std::string folder() const { return m_folder.string(); }
+    void write(const std::string& name, const std::string& contents) { writeTestFile(folder() + "/" + name, contents); }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+TEST_F(SummaryConverterFiles, SecondConversionAddsToTheFirst)
+{
+    write("first.kivel", "# header\r\n" + kRecordOne + kRecordTwo);
+    write("second.kivel", "S 33.8688200\tE 151.2092900\t( linksys )\tBSS\t( 00:30:bb:1d:6d:13 )\r\n");
+    SummaryConverter converter(kSite);
+    EXPECT_EQ(converter.ConvertSummary(folder(), "first.kivel").counts.records, 2u);
+    EXPECT_EQ(converter.ConvertSummary(folder(), "second.kivel").counts.records, 1u);
+
+    const std::vector<std::string> page = linesAfterPageHead(converter.mapPage().AssemblePage());
+    // Centred on the run's first access point; markers in the order taken;
+    // pass numbers start at 1 again, and the name that repeats is made unique.
+    EXPECT_EQ(page[2], "    map.centerAndZoom(new GPoint(-91.0121750, 47.7111183), 3);");
+    EXPECT_EQ(page[5], "var alinksys1 = new GMarker(new GPoint(-91.0121750,47.7111183),icon);");
+    EXPECT_EQ(page[13], "var adefault2 = new GMarker(new GPoint(-91.0120617,47.7108850),icon);");
+    EXPECT_EQ(page[21], "var alinksys1_2 = new GMarker(new GPoint(151.2092900,-33.8688200),icon);");
+
+    const std::string document = converter.earthDocument().BuildEarthDocument();
+    EXPECT_LT(document.find("<latitude>47.7108850</latitude>"), document.find("<latitude>-33.8688200</latitude>"));
+}
+
+TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
+{
+    write("good.kivel", kRecordOne);
+    std::filesystem::create_directory(folder() + "/folder.kivel");
+    SummaryConverter converter(kSite);
+    converter.ConvertSummary(folder(), "good.kivel");
+    const std::string pageBefore = converter.mapPage().AssemblePage();
+    const std::string documentBefore = converter.earthDocument().BuildEarthDocument();
+
+    struct Case {
+        const char* fileName;
+        const char* reason;
+    };
+    for (const Case& c : {Case {"", "Is a directory"}, Case {"missing.kivel", "No such file or directory"},
+             Case {"folder.kivel", "Is a directory"}}) {
+        const ConversionReport report = converter.ConvertSummary(folder(), c.fileName);
+        EXPECT_FALSE(report.fileRead) << c.fileName;
+        EXPECT_EQ(report.readError, c.reason) << c.fileName;
+        EXPECT_EQ(report.path, (std::filesystem::path(folder()) / c.fileName).string());
+    }
+    EXPECT_EQ(converter.mapPage().AssemblePage(), pageBefore);
+    EXPECT_EQ(converter.earthDocument().BuildEarthDocument(), documentBefore);
+    EXPECT_STREQ(kFileOpenErrorMessage, "File open error, Please select a file first.");
+}
+
+TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
+{
+    write("empty.kivel", "");
+    SummaryConverter converter(kSite);
+    const ConversionReport report = converter.ConvertSummary(folder(), "empty.kivel");
+    EXPECT_TRUE(report.fileRead);
+    EXPECT_EQ(report.counts.lines, 0u);
+    EXPECT_NE(converter.mapPage().AssemblePage().find("new GPoint(-ww.www, nn.nnn)"), std::string::npos);
+}
+
+TEST(SummaryConverter, SkippedLinesNeitherCentreNorMark)
+{
+    SummaryConverter converter(kSite);
+    const ExportReadCounts counts = converter.convertExport(
+        "N 0.0\tW 0.0\t( nofix )\tBSS\t( 00:00:00:00:00:01 )\r\nN 99\tW 1\t( bad )\tBSS\t( 00:00:00:00:00:02 )\r\n" +
+        kRecordTwo);
+    EXPECT_EQ(counts.records, 1u);
+    EXPECT_EQ(counts.skipped.size(), 2u);
+    const std::vector<std::string> page = linesAfterPageHead(converter.mapPage().AssemblePage());
+    EXPECT_EQ(page[2], "    map.centerAndZoom(new GPoint(-91.0120617, 47.7108850), 3);");
+    EXPECT_EQ(page[5], "var adefault1 = new GMarker(new GPoint(-91.0120617,47.7108850),icon);");
+}
+
+TEST(SummaryConverter, Windows1252ExportGivesUtf8Document)
+{
+    SummaryConverter converter(kSite);
+    converter.convertExport("N 48.1\tE 11.5\t( Caf\xe9 M\xfcnchen )\tBSS\t( 00:11:22:33:44:55 )\r\n");
+    EXPECT_NE(converter.earthDocument().BuildEarthDocument().find("<name>SSID:Caf\u00e9M\u00fcnchen| MAC: "),
+        std::string::npos);
+    EXPECT_NE(converter.mapPage().AssemblePage().find("\"Caf\\u00E9M\\u00FCnchen<BR>"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "TextEncoding.h"
+
+#include "CaseName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+};
+
+class ExportTextAsUtf8 : public testing::TestWithParam<EncodingCase> { };
+
+TEST_P(ExportTextAsUtf8, ReadsTheBytes)
+{
+    const std::string utf8 = exportTextAsUtf8(GetParam().bytes);
+    EXPECT_EQ(utf8, GetParam().utf8);
+    EXPECT_TRUE(isValidUtf8(utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportTextAsUtf8,
+    testing::Values(EncodingCase {"Ascii", "N 1\tW 2", "N 1\tW 2"},
+        EncodingCase {"ValidUtf8StaysAsItIs", "( Caf\u00e9 )", "( Caf\u00e9 )"},
+        EncodingCase {"ByteOrderMarkDropped", "\xEF\xBB\xBF# header", "# header"},
+        EncodingCase {"Windows1252", "( Caf\xe9 \x80 \x93 )", "( Caf\u00e9 \u20ac \u201c )"},
+        EncodingCase {"UndefinedWindows1252BytesAsControls", "\x81\x8d", "\u0081\u008d"},
+        EncodingCase {"OneInvalidByteMakesAllWindows1252", "\u00e9 \xe9", "\u00c3\u00a9 \u00e9"},
+        EncodingCase {"EncodedSurrogateIsInvalid", "\xED\xA0\x80", "\u00ed\u00a0\u20ac"},
+        EncodingCase {"OverlongIsInvalid", "\xC0\xAF", "\u00c0\u00af"},
+        EncodingCase {"TruncatedSequenceIsInvalid", "a\xE2\x82", "a\u00e2\u201a"}),
+    CaseName());
+
+TEST(NextCodePoint, WalksAnyBytes)
+{
+    const std::string text = "a\u00e9\U0001F4F6\xff";
+    std::size_t position = 0;
+    EXPECT_EQ(nextCodePoint(text, position), U'a');
+    EXPECT_EQ(nextCodePoint(text, position), U'\u00e9');
+    EXPECT_EQ(nextCodePoint(text, position), U'\U0001F4F6');
+    EXPECT_EQ(nextCodePoint(text, position), kReplacementCharacter);
+    EXPECT_EQ(position, text.size());
+}
+
+} // namespace

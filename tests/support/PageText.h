@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a CR LF text, without their line ends.
+inline std::vector<std::string> splitCrLfLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The lines of the map page after its 158-line head.
+inline std::vector<std::string> linesAfterPageHead(std::string_view page)
+{
+    std::vector<std::string> lines = splitCrLfLines(page);
+    lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(158, lines.size()));
+    return lines;
+}
