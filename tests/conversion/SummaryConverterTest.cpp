@@ -1,6 +1,7 @@
 #include "SummaryConverter.h"
 
 #include "PageText.h"
+#include "ScratchFolder.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ const std::string kRecordTwo =
 
 class SummaryConverterFiles : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::path(TARNIVO_TEST_OUTPUT) / "converter-files" /
-            testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
+    void SetUp() override { m_folder = scratchFolder(); }
 
     std::string folder() const { return m_folder.string(); }
     void write(const std::string& name, const std::string& contents) { writeTestFile(folder() + "/" + name, contents); }

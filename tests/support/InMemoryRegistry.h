@@ -2,7 +2,6 @@
 
 #include "Registry.h"
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -19,7 +18,7 @@ public:
     // Stores a value: its type and its bytes exactly as given (a text's
     // closing NUL is part of the bytes when the test writes one).
     void setValue(RegistryRoot root, const std::string& keyName, const std::string& valueName, std::uint32_t type,
-                  std::string bytes)
+        std::string bytes)
     {
         m_keys[{root, keyName}].values[valueName] = {type, std::move(bytes)};
     }
@@ -30,8 +29,8 @@ public:
         m_keys[{root, keyName}].allowedAccess = allowed;
     }
 
-    RegistryStatus openKey(RegistryRoot root, const std::string& keyName, std::uint32_t access,
-                           RegistryKey& key) override
+    RegistryStatus openKey(
+        RegistryRoot root, const std::string& keyName, std::uint32_t access, RegistryKey& key) override
     {
         requestedAccess.push_back(access);
         const auto found = m_keys.find({root, keyName});
@@ -45,8 +44,8 @@ public:
         return RegistryStatus::Ok;
     }
 
-    RegistryStatus queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type,
-                              unsigned char* data, std::uint32_t& size) override
+    RegistryStatus queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+        std::uint32_t& size) override
     {
         if (m_open.count(key) == 0)
             return RegistryStatus::Failed;

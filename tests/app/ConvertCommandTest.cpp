@@ -1,0 +1,129 @@
+#include "ConvertCommand.h"
+
+#include "CaseName.h"
+#include "ScratchFolder.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string kRecord = "N 47.7111183\tW 91.0121750\t( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\r\n";
+const std::string kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun convert(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runConvertCommand(arguments, "https://maps.example.net", out, err);
+    return {status, out.str(), err.str()};
+}
+
+class ConvertCommand : public testing::Test {
+protected:
+    void SetUp() override { m_folder = scratchFolder(); }
+    std::string path(const std::string& name) const { return (m_folder / name).string(); }
+    bool wroteOutput() const
+    {
+        return std::filesystem::exists(m_folder / "map.html") || std::filesystem::exists(m_folder / "GoogleEarth.kml");
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(ConvertCommand, ConvertsSeveralExportsIntoOneMap)
+{
+    writeTestFile(
+        path("a.kivel"), "# header\r\n" + kRecord + "N 0.0\tE 0.0\t( nofix )\tBSS\t( 00:00:00:00:00:01 )\r\n");
+    writeTestFile(path("b.kivel"), kRecord + "garbage\r\n" + kRecord);
+    const CommandRun run = convert({path("a.kivel"), path("b.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        "Converted 2 files: 3 access points taken, 2 lines skipped. Wrote " + path("map.html") + " and " +
+            path("GoogleEarth.kml") + "\n");
+    EXPECT_EQ(run.err,
+        path("a.kivel") + ":3: skipped: no GPS fix: latitude and longitude are both zero\n" + path("b.kivel") +
+            ":2: skipped: not a record: does not begin with a latitude\n");
+    const std::string page = readTestFile(path("map.html"));
+    EXPECT_NE(page.find("var alinksys1 "), std::string::npos);
+    EXPECT_NE(page.find("var alinksys1_2 "), std::string::npos);
+    EXPECT_NE(page.find("var alinksys2 "), std::string::npos);
+    EXPECT_NE(readTestFile(path("GoogleEarth.kml")).find("<Placemark>"), std::string::npos);
+}
+
+TEST_F(ConvertCommand, UnreadableFileWritesNothing)
+{
+    writeTestFile(path("a.kivel"), kRecord);
+    const CommandRun run = convert({path("a.kivel"), path("missing.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarnivo-convert: cannot read " + path("missing.kivel") + ": No such file or directory\n");
+    EXPECT_FALSE(wroteOutput());
+}
+
+TEST_F(ConvertCommand, FolderGivenAsFileIsUnreadable)
+{
+    const CommandRun run = convert({m_folder.string(), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tarnivo-convert: cannot read " + m_folder.string() + ": Is a directory\n");
+    EXPECT_FALSE(wroteOutput());
+}
+
+TEST_F(ConvertCommand, UnwritableOutputIsReported)
+{
+    writeTestFile(path("a.kivel"), kRecord);
+    const CommandRun run = convert({path("a.kivel"), "--output", path("absent")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "tarnivo-convert: Could not write " + (m_folder / "absent" / "map.html").string() +
+            ": No such file or directory\n");
+}
+
+TEST_F(ConvertCommand, FileNamedLikeAnOptionAfterDoubleDash)
+{
+    writeTestFile(path("-o.kivel"), kRecord);
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder);
+    const CommandRun run = convert({"-o", ".", "--", "-o.kivel"});
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "map.html"));
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class ConvertCommandUsage : public testing::TestWithParam<UsageCase> { };
+
+TEST_P(ConvertCommandUsage, AnswersAsExpected)
+{
+    const CommandRun run = convert(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out.substr(0, GetParam().out.size()), GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
+    testing::Values(UsageCase {"NoArguments", {}, 2, "", "tarnivo-convert: no export given\n" + kUsage},
+        UsageCase {"OnlyAnOutputFolder", {"-o", "x"}, 2, "", "tarnivo-convert: no export given\n" + kUsage},
+        UsageCase {"OutputFolderMissing", {"a.kivel", "-o"}, 2, "", "tarnivo-convert: -o needs a folder\n" + kUsage},
+        UsageCase {"UnknownOption", {"--fast", "a.kivel"}, 2, "", "tarnivo-convert: unknown option --fast\n" + kUsage},
+        UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts NetStumbler summary exports", ""},
+        UsageCase {"ShortHelp", {"-h", "a.kivel"}, 0, kUsage, ""},
+        UsageCase {"Version", {"--version"}, 0, "tarnivo-convert 1.0.12\n", ""}),
+    CaseName());
+
+} // namespace
