@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Registry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The registry of a desktop that has none. It knows one key, the local
+// machine's "SOFTWARE\Microsoft\Shared Tools\MSINFO", whose text value
+// "PATH" is the full path of the first system information program found
+// along the search path; every other key is absent. Programs are tried in
+// the order of the list, each along the whole search path, so the most
+// thorough tool installed wins. Only executable ordinary files in absolute
+// folders of the search path count. The store is read-only: asking for
+// more than read access is refused.
+class SearchPathRegistry : public Registry {
+public:
+    // Searches the PATH of the environment, read at every query.
+    SearchPathRegistry();
+    // Searches the given search path (folders separated by ':') for the
+    // given program names.
+    SearchPathRegistry(std::string searchPath, std::vector<std::string> programNames);
+
+    RegistryStatus openKey(
+        RegistryRoot root, const std::string& keyName, std::uint32_t access, RegistryKey& key) override;
+    RegistryStatus queryValue(RegistryKey key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+        std::uint32_t& size) override;
+    RegistryStatus closeKey(RegistryKey key) override;
+
+    // The full path of the first program found, empty when there is none.
+    std::string findProgram() const;
+
+    // System information programs of the free desktops, most thorough first.
+    static const std::vector<std::string>& systemInformationPrograms();
+
+private:
+    std::optional<std::string> m_searchPath;
+    std::vector<std::string> m_programNames;
+};

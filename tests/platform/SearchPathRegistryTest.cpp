@@ -1,0 +1,151 @@
+#include "SearchPathRegistry.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingProgramStarter.h"
+#include "SystemInformationTool.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+enum class Entry { Executable, Plain, Folder };
+
+struct PlacedEntry {
+    std::string name; // below the temporary folder
+    Entry kind;
+};
+
+struct SearchCase {
+    std::string name;
+    std::vector<PlacedEntry> entries;
+    std::vector<std::string> searchFolders; // "/..." below the temporary folder, others as they stand
+    std::vector<std::string> programs;
+    std::string expected; // below the temporary folder; empty: nothing found
+};
+
+const SearchCase kCases[] = {
+    {"FindsProgramInLaterFolder", {{"b/hardinfo", Entry::Executable}}, {"/a", "/b"}, {"hardinfo"}, "/b/hardinfo"},
+    {"EarlierFolderWins", {{"a/hardinfo", Entry::Executable}, {"b/hardinfo", Entry::Executable}}, {"/a", "/b"},
+        {"hardinfo"}, "/a/hardinfo"},
+    {"EarlierProgramOfListWins", {{"a/lxtask", Entry::Executable}, {"b/hardinfo", Entry::Executable}}, {"/a", "/b"},
+        {"hardinfo", "lxtask"}, "/b/hardinfo"},
+    {"FolderWithTrailingSlash", {{"a/kinfocenter", Entry::Executable}}, {"/a/"}, {"kinfocenter"}, "/a/kinfocenter"},
+    {"SkipsFileThatIsNotExecutable", {{"a/hardinfo", Entry::Plain}, {"b/hardinfo", Entry::Executable}}, {"/a", "/b"},
+        {"hardinfo"}, "/b/hardinfo"},
+    {"SkipsFolderNamedLikeProgram", {{"a/hardinfo/inside", Entry::Plain}}, {"/a"}, {"hardinfo"}, ""},
+    {"NothingInstalled", {{"a/other", Entry::Executable}}, {"/a"}, {"hardinfo", "lxtask"}, ""},
+    {"EmptySearchPath", {}, {}, {"hardinfo"}, ""},
+};
+
+void PrintTo(const SearchCase& row, std::ostream* out) { *out << row.name; }
+
+class SearchPathRegistryTable : public testing::TestWithParam<SearchCase> { };
+
+TEST_P(SearchPathRegistryTable, FindsProgram)
+{
+    const SearchCase& row = GetParam();
+    TemporaryFolder temporary;
+    for (const PlacedEntry& entry : row.entries) {
+        if (entry.kind == Entry::Folder)
+            temporary.addFolder(entry.name);
+        else
+            temporary.addFile(entry.name, entry.kind == Entry::Executable);
+    }
+    std::string searchPath;
+    for (const std::string& folder : row.searchFolders)
+        searchPath += (searchPath.empty() ? "" : ":") + temporary.path() + folder;
+
+    const SearchPathRegistry registry(searchPath, row.programs);
+    EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : temporary.path() + row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchPathRegistry, SearchPathRegistryTable, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<SearchCase>& row) { return row.param.name; });
+
+// Empty and relative entries of the search path name the current folder,
+// which is no place to start a system tool from.
+TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
+{
+    TemporaryFolder temporary;
+    temporary.addFile("hardinfo", true);
+    temporary.addFile("relative/hardinfo", true);
+    const std::filesystem::path previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(temporary.path());
+
+    const std::string found = SearchPathRegistry("::.:relative", {"hardinfo"}).findProgram();
+    std::filesystem::current_path(previousFolder);
+    EXPECT_EQ(found, "");
+}
+
+TEST(SearchPathRegistry, ReadsSearchPathOfEnvironment)
+{
+    TemporaryFolder temporary;
+    const std::string tool = temporary.addFile("bin/" + SearchPathRegistry::systemInformationPrograms().back(), true);
+    const char* previous = std::getenv("PATH");
+    const std::string previousPath = previous ? previous : "";
+    setenv("PATH", (temporary.path() + "/bin").c_str(), 1);
+
+    const std::string found = SearchPathRegistry().findProgram();
+    setenv("PATH", previousPath.c_str(), 1);
+    EXPECT_EQ(found, tool);
+}
+
+TEST(SearchPathRegistry, AnswersToolPathAsRegistryText)
+{
+    TemporaryFolder temporary;
+    const std::string tool = temporary.addFile("bin/hardinfo", true);
+    SearchPathRegistry registry(temporary.path() + "/bin", {"hardinfo"});
+
+    std::string KeyVal;
+    EXPECT_TRUE(GetKeyValue(registry, kLocalMachineRoot, kToolKey, "PATH", KeyVal));
+    EXPECT_EQ(KeyVal, tool);
+    EXPECT_FALSE(GetKeyValue(registry, kLocalMachineRoot, kToolFolderKey, "MSINFO", KeyVal));
+    EXPECT_FALSE(GetKeyValue(registry, kLocalMachineRoot, kToolKey, "MSINFO", KeyVal));
+    EXPECT_FALSE(GetKeyValue(registry, kLocalMachineRoot + 1, kToolKey, "PATH", KeyVal));
+}
+
+TEST(SearchPathRegistry, GrantsReadAccessOnly)
+{
+    SearchPathRegistry registry("", {});
+    RegistryKey key {};
+    EXPECT_EQ(registry.openKey(kLocalMachineRoot, kToolKey, 0x2003F, key), RegistryStatus::AccessDenied);
+    EXPECT_EQ(registry.openKey(kLocalMachineRoot, kToolKey, kKeyReadAccess, key), RegistryStatus::Ok);
+    EXPECT_EQ(registry.closeKey(key), RegistryStatus::Ok);
+}
+
+TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
+{
+    TemporaryFolder temporary;
+    const std::string tool = temporary.addFile("bin/kinfocenter", true);
+    SearchPathRegistry registry(temporary.path() + "/bin", {"hardinfo", "kinfocenter"});
+    RecordingProgramStarter starter;
+    RecordingMessageBoxes messages;
+
+    StartSysInfo(registry, starter, messages);
+    EXPECT_EQ(starter.started, std::vector<std::string> {tool});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(SearchPathRegistry, StartSysInfoWithoutToolTellsItIsUnavailable)
+{
+    TemporaryFolder temporary;
+    SearchPathRegistry registry(temporary.path(), {"hardinfo"});
+    RecordingProgramStarter starter;
+    RecordingMessageBoxes messages;
+
+    StartSysInfo(registry, starter, messages);
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string> {"System Information Is Unavailable At This Time"});
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "InMemoryRegistry.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingProgramStarter.h"
+#include "SystemInformationTool.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const std::string kUnavailable = "System Information Is Unavailable At This Time";
+const std::string kRegisteredTool = "C:\\WINDOWS\\system32\\msinfo32.exe";
+
+// What the second location's folder holds.
+enum class ToolFolder {
+    NotRegistered,
+    WithTool,
+    WithoutTool,
+    WithFolderNamedLikeTool,
+    Hidden, // the folder's name starts with '.', and so does the tool's file name here
+};
+
+// What the starter was asked to start.
+enum class Started { Nothing, RegisteredTool, ToolInFolder, EmptyPath };
+
+struct StartSysInfoCase {
+    std::string name;
+    std::optional<std::uint32_t> toolPathType; // type of the first location's value; none: not registered
+    ToolFolder toolFolder;
+    bool startSucceeds;
+    Started expectedStart;
+    bool expectMessage;
+};
+
+const StartSysInfoCase kCases[] = {
+    {"RegisteredToolStarts", kTextValue, ToolFolder::NotRegistered, true, Started::RegisteredTool, false},
+    // The first location's path is used unchanged, without looking for the file.
+    {"RegisteredToolWinsOverFolder", kTextValue, ToolFolder::WithTool, true, Started::RegisteredTool, false},
+    {"RegisteredToolFailingToStartIsTheEnd", kTextValue, ToolFolder::WithTool, false, Started::RegisteredTool, true},
+    // A path of another type is read as true, but leaves the path empty.
+    {"RegisteredPathOfOtherTypeIsTheEnd", kExpandableTextValue, ToolFolder::WithTool, true, Started::EmptyPath, true},
+    {"ToolInRegisteredFolderStarts", std::nullopt, ToolFolder::WithTool, true, Started::ToolInFolder, false},
+    {"ToolInRegisteredFolderFailingToStart", std::nullopt, ToolFolder::WithTool, false, Started::ToolInFolder, true},
+    {"RegisteredFolderWithoutTool", std::nullopt, ToolFolder::WithoutTool, true, Started::Nothing, true},
+    {"RegisteredFolderWithFolderNamedLikeTool", std::nullopt, ToolFolder::WithFolderNamedLikeTool, true,
+        Started::Nothing, true},
+#ifndef _WIN32
+    {"RegisteredFolderWithHiddenTool", std::nullopt, ToolFolder::Hidden, true, Started::Nothing, true},
+#endif
+    {"NothingRegistered", std::nullopt, ToolFolder::NotRegistered, true, Started::Nothing, true},
+};
+
+void PrintTo(const StartSysInfoCase& row, std::ostream* out) { *out << row.name; }
+
+class StartSysInfoTable : public testing::TestWithParam<StartSysInfoCase> { };
+
+TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
+{
+    const StartSysInfoCase& row = GetParam();
+    TemporaryFolder temporary;
+    InMemoryRegistry registry;
+    if (row.toolPathType)
+        registry.setValue(kLocalMachineRoot, kToolKey, "PATH", *row.toolPathType, kRegisteredTool + "\0"s);
+
+    // The registered folder's tool is the folder's path followed by
+    // "\MSINFO32.EXE"; where '\' is no separator, that names a file beside
+    // the folder.
+    const std::string folder = temporary.path() + (row.toolFolder == ToolFolder::Hidden ? "/.Tools" : "/Tools");
+    const std::string toolInFolder = folder + "\\MSINFO32.EXE";
+    const std::string toolName = toolInFolder.substr(temporary.path().size() + 1);
+    switch (row.toolFolder) {
+    case ToolFolder::NotRegistered:
+        break;
+    case ToolFolder::WithTool:
+    case ToolFolder::Hidden:
+        temporary.addFile(toolName);
+        break;
+    case ToolFolder::WithoutTool:
+        temporary.addFolder("Tools");
+        break;
+    case ToolFolder::WithFolderNamedLikeTool:
+        temporary.addFolder(toolName);
+        break;
+    }
+    if (row.toolFolder != ToolFolder::NotRegistered)
+        registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, folder + "\0"s);
+
+    RecordingProgramStarter starter;
+    starter.succeeds = row.startSucceeds;
+    RecordingMessageBoxes messages;
+    StartSysInfo(registry, starter, messages);
+
+    std::vector<std::string> expectedStarted;
+    switch (row.expectedStart) {
+    case Started::Nothing:
+        break;
+    case Started::RegisteredTool:
+        expectedStarted = {kRegisteredTool};
+        break;
+    case Started::ToolInFolder:
+        expectedStarted = {toolInFolder};
+        break;
+    case Started::EmptyPath:
+        expectedStarted = {""};
+        break;
+    }
+    EXPECT_EQ(starter.started, expectedStarted);
+    EXPECT_EQ(
+        messages.shown, row.expectMessage ? std::vector<std::string> {kUnavailable} : std::vector<std::string> {});
+    EXPECT_EQ(registry.openKeys(), 0u) << "a key is left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(StartSysInfo, StartSysInfoTable, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<StartSysInfoCase>& row) { return row.param.name; });
+
+// Keys that exist but cannot be read answer like absent ones.
+TEST(StartSysInfo, UnreadableKeysMakeToolUnavailable)
+{
+    TemporaryFolder temporary;
+    temporary.addFile("Tools\\MSINFO32.EXE");
+    InMemoryRegistry registry;
+    registry.setValue(kLocalMachineRoot, kToolKey, "PATH", kTextValue, kRegisteredTool + "\0"s);
+    registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, temporary.path() + "/Tools\0"s);
+    registry.limitAccess(kLocalMachineRoot, kToolKey, 0);
+    registry.limitAccess(kLocalMachineRoot, kToolFolderKey, 0);
+
+    RecordingProgramStarter starter;
+    RecordingMessageBoxes messages;
+    StartSysInfo(registry, starter, messages);
+
+    EXPECT_TRUE(starter.started.empty());
+    EXPECT_EQ(messages.shown, std::vector<std::string> {kUnavailable});
+}
+
+} // namespace
