@@ -1,0 +1,45 @@
+// Measures the conversion core alone: an export already in memory converted
+// into the page and the Earth document, both assembled in memory.
+//
+//   conversion-bench FILE
+
+#include "FileReading.h"
+#include "SummaryConverter.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: conversion-bench FILE\n");
+        return 2;
+    }
+    std::string bytes;
+    std::string error;
+    if (!readWholeFile(argv[1], bytes, error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    const double megabytes = static_cast<double>(bytes.size()) / 1e6;
+
+    const auto start = std::chrono::steady_clock::now();
+    SummaryConverter converter("https://maps.example.net");
+    const ExportReadCounts counts = converter.convertExport(std::move(bytes));
+    std::size_t outputBytes = 0;
+    for (const std::string_view part : converter.mapPage().pageParts())
+        outputBytes += part.size();
+    for (const std::string_view part : converter.earthDocument().documentParts())
+        outputBytes += part.size();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("core   %9zu records  %7.1f MB in  %7.1f MB out  %6.3f s  %7.1f MB/s  %10.0f records/s  "
+                "peak %7.1f MB\n",
+        counts.records, megabytes, static_cast<double>(outputBytes) / 1e6, seconds, megabytes / seconds,
+        static_cast<double>(counts.records) / seconds, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
