@@ -33,6 +33,12 @@ void EarthDocumentBuilder::AddPlacemark(const ApRecord& record)
     placemarkTemplate().appendFilled(m_kmlssids, {record.Longitude, record.Latitude, m_name});
 }
 
+void EarthDocumentBuilder::reserveForExport(std::size_t exportBytes)
+{
+    // A summary line of about 130 bytes gives a placemark of about 500.
+    m_kmlssids.reserve(m_kmlssids.size() + exportBytes * 9 / 2);
+}
+
 std::array<std::string_view, 3> EarthDocumentBuilder::documentParts() const
 {
     return {trimSpaces(kmlheader), trimSpaces(m_kmlssids), trimSpaces(kmlfooter)};

@@ -59,30 +59,43 @@ bool isXmlCharacter(char32_t c)
     return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000) : false;
 }
 
+// The end of the run of printable ASCII characters from position on that
+// need no escape; such runs are copied whole.
+template <typename NeedsNoEscape>
+std::size_t endOfPlainRun(std::string_view text, std::size_t position, NeedsNoEscape needsNoEscape)
+{
+    while (position < text.size() && text[position] >= 0x20 && text[position] < 0x7F && needsNoEscape(text[position]))
+        ++position;
+    return position;
+}
+
 } // namespace
 
 void appendScriptHtmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
+        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !htmlEntity(c) && c != '\\'; });
+        out.append(text, position, plainEnd - position);
+        position = plainEnd;
+        if (position == text.size())
+            break;
         const char c = text[position];
-        if (c >= 0x20 && c < 0x7F) {
-            if (const char* entity = htmlEntity(c))
-                out += entity;
-            else if (c == '\\')
-                out += "\\\\";
-            else
-                out += c;
+        if (const char* entity = htmlEntity(c)) {
+            out += entity;
             ++position;
-            continue;
-        }
-        const char32_t codePoint = nextCodePoint(text, position);
-        if (codePoint < 0x10000) {
-            appendUnicodeEscape(out, codePoint);
+        } else if (c == '\\') {
+            out += "\\\\";
+            ++position;
         } else {
-            const char32_t offset = codePoint - 0x10000;
-            appendUnicodeEscape(out, 0xD800 + (offset >> 10));
-            appendUnicodeEscape(out, 0xDC00 + (offset & 0x3FF));
+            const char32_t codePoint = nextCodePoint(text, position);
+            if (codePoint < 0x10000) {
+                appendUnicodeEscape(out, codePoint);
+            } else {
+                const char32_t offset = codePoint - 0x10000;
+                appendUnicodeEscape(out, 0xD800 + (offset >> 10));
+                appendUnicodeEscape(out, 0xDC00 + (offset & 0x3FF));
+            }
         }
     }
 }
@@ -91,6 +104,11 @@ void appendXmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
+        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !xmlEntity(c); });
+        out.append(text, position, plainEnd - position);
+        position = plainEnd;
+        if (position == text.size())
+            break;
         const char32_t codePoint = nextCodePoint(text, position);
         if (const char* entity = xmlEntity(codePoint))
             out += entity;

@@ -1,6 +1,8 @@
 #include "ExportReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -128,22 +130,49 @@ const char* readRecord(std::string_view line, ApRecord& record)
     return nullptr;
 }
 
-// The next line of text from position on, without its line end (CR LF, LF
-// or CR); moves position past the line end.
-std::string_view nextLine(std::string_view text, std::size_t& position)
-{
-    const std::size_t start = position;
-    std::size_t end = start;
-    while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-        ++end;
-    position = end;
-    if (end < text.size()) {
-        position = end + 1;
-        if (text[end] == '\r' && position < text.size() && text[position] == '\n')
-            ++position;
+// Walks the lines of a text; lines end with CR LF, LF or CR.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text)
+        : m_text(text)
+    {
     }
-    return text.substr(start, end - start);
-}
+
+    bool atEnd() const { return m_position == m_text.size(); }
+
+    // The next line, without its line end.
+    std::string_view nextLine()
+    {
+        // The next CR and the next LF are each searched once and kept until
+        // passed, so a text with only one kind of line end is still read in
+        // one sweep.
+        if (m_nextLineFeed < m_position)
+            m_nextLineFeed = find('\n');
+        if (m_nextCarriageReturn < m_position)
+            m_nextCarriageReturn = find('\r');
+        const std::size_t start = m_position;
+        const std::size_t end = std::min(m_nextLineFeed, m_nextCarriageReturn);
+        m_position = end;
+        if (end < m_text.size()) {
+            m_position = end + 1;
+            if (m_text[end] == '\r' && m_position == m_nextLineFeed)
+                ++m_position;
+        }
+        return m_text.substr(start, end - start);
+    }
+
+private:
+    std::size_t find(char c) const
+    {
+        const void* found = std::memchr(m_text.data() + m_position, c, m_text.size() - m_position);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
+    }
+
+    std::string_view m_text;
+    std::size_t m_position = 0;
+    std::size_t m_nextLineFeed = 0;
+    std::size_t m_nextCarriageReturn = 0;
+};
 
 } // namespace
 
@@ -152,9 +181,9 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
     ExportReadCounts counts;
     ApRecord record;
     bool dataBegun = false;
-    std::size_t position = 0;
-    while (position < text.size()) {
-        const std::string_view line = nextLine(text, position);
+    LineSplitter lines(text);
+    while (!lines.atEnd()) {
+        const std::string_view line = lines.nextLine();
         ++counts.lines;
         if (line.empty() || line.front() == '#' || isBlank(line)) {
             ++counts.headerLines;

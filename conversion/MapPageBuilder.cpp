@@ -60,13 +60,20 @@ void MapPageBuilder::AddMarker(const ApRecord& record)
     m_windowText += hemisphere(record.Longitude, "E ", "W ");
     m_windowText += record.Longitude;
 
+    // The page shows every colon of a marker as "-": MAC separators, the
+    // "GPS:" label, colons in a network name. The template itself has none.
+    std::replace(m_ssidText.begin(), m_ssidText.end(), ':', '-');
+    std::replace(m_windowText.begin(), m_windowText.end(), ':', '-');
+
     const std::string name = m_markerNames.claim(record.Identifier);
-    const std::size_t markerStart = m_marker3.size();
     markerTemplate().appendFilled(m_marker3, {name, m_ssidText, record.Longitude, record.Latitude, m_windowText});
     m_marker3 += kLineEnd;
-    // The page shows every colon of a marker as "-": MAC separators, the
-    // "GPS:" label, colons in a network name.
-    std::replace(m_marker3.begin() + static_cast<std::ptrdiff_t>(markerStart), m_marker3.end(), ':', '-');
+}
+
+void MapPageBuilder::reserveForExport(std::size_t exportBytes)
+{
+    // A summary line of about 130 bytes gives a marker of about 400.
+    m_marker3.reserve(m_marker3.size() + exportBytes * 7 / 2);
 }
 
 std::array<std::string_view, 7> MapPageBuilder::pageParts() const

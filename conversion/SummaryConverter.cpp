@@ -24,6 +24,8 @@ ConversionReport SummaryConverter::ConvertSummary(const std::string& folder, con
 ExportReadCounts SummaryConverter::convertExport(std::string bytes)
 {
     const std::string text = exportTextAsUtf8(std::move(bytes));
+    m_mapPage.reserveForExport(text.size());
+    m_earthDocument.reserveForExport(text.size());
     int passNumber = 0;
     return readExport(text, [&](ApRecord& record) {
         record.PassNumber = ++passNumber;

@@ -1,5 +1,8 @@
 #include "TextEncoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes the
@@ -75,6 +78,15 @@ bool isValidUtf8(std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
+        // Eight ASCII bytes at a time, the common case.
+        std::uint64_t eightBytes;
+        if (position + sizeof eightBytes <= text.size()) {
+            std::memcpy(&eightBytes, text.data() + position, sizeof eightBytes);
+            if ((eightBytes & 0x8080808080808080u) == 0) {
+                position += sizeof eightBytes;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[position]) < 0x80) {
             ++position;
             continue;

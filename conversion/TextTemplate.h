@@ -27,4 +27,5 @@ private:
 
     std::string_view m_text;
     std::vector<Piece> m_pieces;
+    std::size_t m_literalSize = 0;
 };
