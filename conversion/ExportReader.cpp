@@ -135,6 +135,8 @@ class LineSplitter {
 public:
     explicit LineSplitter(std::string_view text)
         : m_text(text)
+        , m_nextLineFeed(find('\n'))
+        , m_nextCarriageReturn(find('\r'))
     {
     }
 
@@ -170,8 +172,8 @@ private:
 
     std::string_view m_text;
     std::size_t m_position = 0;
-    std::size_t m_nextLineFeed = 0;
-    std::size_t m_nextCarriageReturn = 0;
+    std::size_t m_nextLineFeed;
+    std::size_t m_nextCarriageReturn;
 };
 
 } // namespace
