@@ -29,7 +29,9 @@ fi
 
 # Front-end packages, pinned by each folder's package-lock.json.
 for folder in web tests/web; do
-  if [[ -f "$folder/package-lock.json" && ! -d "$folder/node_modules" ]]; then
+  lock="$folder/package-lock.json"
+  installed="$folder/node_modules/.package-lock.json"
+  if [[ -f "$lock" && ( ! -f "$installed" || "$lock" -nt "$installed" ) ]]; then
     (cd "$folder" && npm ci --no-audit --no-fund)
   fi
 done
