@@ -1,0 +1,333 @@
+#include "OutputFiles.h"
+#include "SiteBase.h"
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+// The main window as the user drives it, with the picker where the two meet.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_run = std::make_unique<WindowFixture>(); }
+    void cleanup() { m_run.reset(); }
+
+    void startsWithBothCommandsDisabled();
+    void controlsSitWhereTheyBelong_data();
+    void controlsSitWhereTheyBelong();
+    void showsTheWholeInstructions();
+    void openMinimisesAndShowsThePicker();
+    void openWhilePickerIsShownBringsTheSamePicker();
+    void convertingEnablesBothCommandsAndRestores();
+    void pickerComesBackAsItWasLeft_data();
+    void pickerComesBackAsItWasLeft();
+    void closingThePickerGivesAFreshOne();
+    void mapCommandSavesThePageAndOpensIt();
+    void earthCommandSavesTheDocument();
+    void saveFailureNamesPathAndReason_data();
+    void saveFailureNamesPathAndReason();
+    void closingEndsEverything_data();
+    void closingEndsEverything();
+
+private:
+    Form1& mainWindow() { return m_run->mainWindow(); }
+    QPushButton* command(const char* name) { return control<QPushButton>(&mainWindow(), name); }
+    QStringList shownMessages() const;
+    // Opens the picker and converts walk.kivel; false when that fails.
+    bool convertWalk();
+    QByteArray desktopFile(const QString& name) const;
+
+    std::unique_ptr<WindowFixture> m_run;
+};
+
+QStringList MainWindowTest::shownMessages() const
+{
+    QStringList texts;
+    for (const std::string& text : m_run->messageBoxes.shown)
+        texts.append(QString::fromStdString(text));
+    return texts;
+}
+
+bool MainWindowTest::convertWalk()
+{
+    Form2* picker = m_run->openPicker();
+    if (!picker || !clickFile(picker, "walk.kivel"))
+        return false;
+    pressOpen(picker);
+    return shownMessages() == QStringList {kConversionNotice};
+}
+
+QByteArray MainWindowTest::desktopFile(const QString& name) const
+{
+    QFile file(m_run->desktopFolder() + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void MainWindowTest::startsWithBothCommandsDisabled()
+{
+    QCOMPARE(mainWindow().objectName(), QString("Form1"));
+    QCOMPARE(mainWindow().windowTitle(), QString("KIVEL: Tarnivo"));
+    QVERIFY(!command("Command1")->isEnabled());
+    QVERIFY(!command("Command2")->isEnabled());
+    QCOMPARE(mainWindow().focusWidget(), control<QWidget>(&mainWindow(), "Text3"));
+    QVERIFY(!mainWindow().isMinimized());
+    QVERIFY(!mainWindow().picker());
+
+    QStringList menu;
+    for (const QAction* item : mainWindow().menuBar()->actions()) {
+        QVERIFY2(!item->menu(), qPrintable(item->text()));
+        menu.append(item->objectName() + "=" + item->text());
+    }
+    QCOMPARE(menu, QStringList({"open=Open", "about=About"}));
+
+    const Qt::WindowFlags flags = mainWindow().windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(mainWindow().minimumSize(), mainWindow().maximumSize());
+    const QList<QSize> iconSizes = mainWindow().windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+}
+
+void MainWindowTest::controlsSitWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Text3") << "Text3" << QRect(8, 0, 305, 193) << "";
+    QTest::newRow("Command1") << "Command1" << QRect(8, 200, 305, 33)
+                              << "Save and launch Google Map of WiFi Access Points (KIVEL)";
+    QTest::newRow("Command2") << "Command2" << QRect(8, 232, 305, 33)
+                              << "Save for use in Google Earth: outputs to  KML file on Desktop";
+}
+
+void MainWindowTest::controlsSitWhereTheyBelong()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QWidget* client = mainWindow().centralWidget();
+    QCOMPARE(client->size(), QSize(322, 271));
+    QCOMPARE(client->geometry().bottom(), mainWindow().height() - 1);
+    QCOMPARE(client->y(), mainWindow().menuBar()->geometry().bottom() + 1);
+
+    auto* found = control<QWidget>(&mainWindow(), qPrintable(name));
+    QCOMPARE(found->parentWidget(), client);
+    QCOMPARE(found->geometry(), geometry);
+    if (auto* button = qobject_cast<QPushButton*>(found)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY2(button->sizeHint().width() <= button->width(), "the caption is cut off");
+    }
+
+    QStringList tabOrder;
+    for (QWidget* widget = client->nextInFocusChain(); widget != client; widget = widget->nextInFocusChain()) {
+        if (!widget->objectName().isEmpty() && widget->parentWidget() == client)
+            tabOrder.append(widget->objectName());
+    }
+    QCOMPARE(tabOrder, QStringList({"Text3", "Command1", "Command2"}));
+}
+
+void MainWindowTest::showsTheWholeInstructions()
+{
+    const QString instructions = QString::fromLatin1(kInstructions);
+    QCOMPARE(instructions.size(), 506);
+    QStringList lines = instructions.split("\r\n");
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.takeLast(), QString());
+    for (int number : {1, 2, 7, 8, 9, 10, 13})
+        QVERIFY2(lines[number - 1].endsWith(' '), qPrintable(lines[number - 1]));
+    QCOMPARE(lines[6], QString("For example, \"MyFInds.kivel\". Click OPEN from this "));
+
+    auto* box = control<QPlainTextEdit>(&mainWindow(), "Text3");
+    QCOMPARE(box->toPlainText(), QString(instructions).replace("\r\n", "\n"));
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0); // nothing is cut off at the bottom
+}
+
+void MainWindowTest::openMinimisesAndShowsThePicker()
+{
+    Form2* picker = m_run->openPicker();
+    QVERIFY(mainWindow().isMinimized());
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QVERIFY(picker->isWindow());
+    QVERIFY(!picker->parentWidget());
+    QVERIFY(m_run->messageBoxes.shown.empty());
+}
+
+void MainWindowTest::openWhilePickerIsShownBringsTheSamePicker()
+{
+    Form2* picker = m_run->openPicker();
+    QVERIFY(clickFile(picker, "DRIVE.KIVEL"));
+    mainWindow().showNormal();
+    QCOMPARE(m_run->openPicker(), picker);
+    QVERIFY(mainWindow().isMinimized());
+    QVERIFY(picker->isVisible());
+    QCOMPARE(selectedFiles(picker), QStringList {"DRIVE.KIVEL"});
+}
+
+void MainWindowTest::convertingEnablesBothCommandsAndRestores()
+{
+    QVERIFY(convertWalk());
+    QVERIFY(command("Command1")->isEnabled());
+    QVERIFY(command("Command2")->isEnabled());
+    QVERIFY(!mainWindow().isMinimized());
+    QVERIFY(mainWindow().isVisible());
+    QVERIFY(mainWindow().picker());
+    QVERIFY(!mainWindow().picker()->isVisible());
+}
+
+void MainWindowTest::pickerComesBackAsItWasLeft_data()
+{
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("after a conversion") << true;
+    QTest::newRow("after cancel") << false;
+}
+
+void MainWindowTest::pickerComesBackAsItWasLeft()
+{
+    QFETCH(bool, converted);
+    Form2* picker = m_run->openPicker();
+    QVERIFY(doubleClickFolder(picker, "walks"));
+    QVERIFY(clickFile(picker, "park.kivel"));
+    if (converted) {
+        pressOpen(picker);
+    } else {
+        pressCancel(picker);
+        QVERIFY(m_run->messageBoxes.shown.empty());
+    }
+    QVERIFY(!picker->isVisible());
+    QVERIFY(!mainWindow().isMinimized());
+    QCOMPARE(command("Command1")->isEnabled(), converted);
+
+    QCOMPARE(m_run->openPicker(), picker);
+    QVERIFY(picker->isVisible());
+    QVERIFY(mainWindow().isMinimized());
+    QCOMPARE(picker->folder(), m_run->workingFolder() + "/walks");
+    QCOMPARE(selectedFiles(picker), QStringList {"park.kivel"});
+    QCOMPARE(control<QLineEdit>(picker, "Text1")->text(), QString("park.kivel"));
+}
+
+void MainWindowTest::closingThePickerGivesAFreshOne()
+{
+    Form2* picker = m_run->openPicker();
+    QVERIFY(doubleClickFolder(picker, "walks"));
+    QVERIFY(clickFile(picker, "park.kivel"));
+    QVERIFY(picker->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!mainWindow().picker());
+    QVERIFY(mainWindow().isMinimized());
+
+    mainWindow().showNormal();
+    picker = m_run->openPicker();
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QVERIFY(mainWindow().isMinimized());
+    QCOMPARE(picker->folder(), m_run->workingFolder());
+    QCOMPARE(selectedFiles(picker), QStringList {});
+    QCOMPARE(control<QLineEdit>(picker, "Text1")->text(), QString());
+}
+
+void MainWindowTest::mapCommandSavesThePageAndOpensIt()
+{
+    QVERIFY(convertWalk());
+    const QString page = m_run->desktopFolder() + "/map.html";
+    QTest::mouseClick(command("Command1"), Qt::LeftButton);
+    QVERIFY(desktopFile("map.html").contains("homenet"));
+    QCOMPARE(m_run->opener.opened, std::vector<std::string> {page.toStdString()});
+
+    QTest::mouseClick(command("Command1"), Qt::LeftButton);
+    QCOMPARE(m_run->opener.opened, std::vector<std::string>(2, page.toStdString()));
+    QCOMPARE(shownMessages(), QStringList {kConversionNotice});
+    QVERIFY(command("Command1")->isEnabled());
+}
+
+void MainWindowTest::earthCommandSavesTheDocument()
+{
+    QVERIFY(convertWalk());
+    QTest::mouseClick(command("Command2"), Qt::LeftButton);
+    const QByteArray document = desktopFile("GoogleEarth.kml");
+    QVERIFY(document.contains("<kml"));
+    QVERIFY(document.contains("homenet"));
+    QVERIFY(m_run->opener.opened.empty());
+    QCOMPARE(shownMessages(), QStringList {kConversionNotice});
+}
+
+void MainWindowTest::saveFailureNamesPathAndReason_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("map") << "Command1" << kMapFileName;
+    QTest::newRow("Earth") << "Command2" << kEarthFileName;
+}
+
+void MainWindowTest::saveFailureNamesPathAndReason()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, fileName);
+    QVERIFY(convertWalk());
+    // A folder in the file's place, with something in it, cannot be replaced.
+    const QDir desktop(m_run->desktopFolder());
+    QVERIFY(desktop.mkpath(fileName + "/kept"));
+    const std::string folder = m_run->desktopFolder().toStdString();
+    const SaveResult expected = command == "Command1" ? writeMapPage(folder, MapPageBuilder(siteBase()))
+                                                      : writeEarthDocument(folder, EarthDocumentBuilder());
+    QVERIFY(!expected.saved);
+
+    QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);
+    QCOMPARE(shownMessages(), QStringList({kConversionNotice, QString::fromStdString(expected.failureMessage())}));
+    QVERIFY(shownMessages().last().contains(desktop.filePath(fileName)));
+    QVERIFY(m_run->opener.opened.empty());
+    QVERIFY(QFileInfo(desktop.filePath(fileName + "/kept")).isDir());
+}
+
+void MainWindowTest::closingEndsEverything_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("picker shown") << "shown";
+    QTest::newRow("picker hidden") << "hidden";
+    QTest::newRow("no picker") << "none";
+}
+
+void MainWindowTest::closingEndsEverything()
+{
+    QFETCH(QString, picker);
+    QPointer<Form2> shownPicker;
+    if (picker != "none")
+        shownPicker = m_run->openPicker();
+    if (picker == "hidden")
+        pressCancel(shownPicker);
+
+    // Close the main window from inside the program's event loop, which
+    // must end right there; were it still running on the next round, the
+    // loop would be ended with 2 instead.
+    QObject loopStillRunning;
+    QMetaObject::invokeMethod(
+        &mainWindow(),
+        [&] {
+            mainWindow().close();
+            QMetaObject::invokeMethod(
+                &loopStillRunning, [] { QCoreApplication::exit(2); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(!mainWindow().isVisible());
+    QVERIFY(!shownPicker);
+    QVERIFY(!mainWindow().picker());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Form1.h"
+#include "Form2.h"
+#include "RecordingMessageBoxes.h"
+#include "RecordingOpener.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A summary export with one access point, whose network name is ssid.
+QByteArray exportWithAccessPoint(const QByteArray& ssid);
+
+// The program as a user starts it, with nothing that can block: the home
+// folder (and so the desktop) is a temporary folder, the working folder is
+// another one holding a few exports, message boxes and opener record what
+// they are asked. The main window is shown.
+//
+// The working folder holds walk.kivel (network "homenet"), DRIVE.KIVEL
+// (network "harbour"), .hidden.kivel, notes.txt, walk.kivel.bak, a folder
+// folder.kivel, a hidden folder .cache and the folder walks with park.kivel
+// (network "parkwifi").
+class WindowFixture {
+public:
+    WindowFixture();
+    ~WindowFixture();
+
+    Form1& mainWindow() { return *m_mainWindow; }
+    // Chooses the main window's Open menu item and returns the picker.
+    Form2* openPicker();
+    // The menu item of the main window named name ("open", "about").
+    QAction* menuItem(const QString& name);
+
+    QString workingFolder() const { return m_workingFolder.path(); }
+    QString desktopFolder() const { return m_home.path() + QStringLiteral("/Desktop"); }
+
+    RecordingMessageBoxes messageBoxes;
+    RecordingOpener opener;
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_workingFolder;
+    QString m_previousWorkingFolder;
+    QByteArray m_previousHome;
+    QByteArray m_previousConfigHome;
+    std::unique_ptr<Form1> m_mainWindow;
+};
+
+// A control of window by its name; fails the test when there is none.
+template <typename Control> Control* control(QWidget* window, const char* name)
+{
+    Control* found = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+    return found;
+}
+
+// The picker's file list as the user sees it, and its selected names.
+QStringList listedFiles(Form2* picker);
+QStringList selectedFiles(Form2* picker);
+// The folder list's entries from the top, indented by two spaces a level.
+QStringList listedFolders(Form2* picker);
+
+// What the user does in the picker, with the mouse. False when the list
+// shows no entry of that name.
+bool clickFile(Form2* picker, const QString& name);
+bool clickFolder(Form2* picker, const QString& name);
+bool doubleClickFolder(Form2* picker, const QString& name);
+void pressOpen(Form2* picker);
+void pressCancel(Form2* picker);

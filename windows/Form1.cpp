@@ -1,0 +1,171 @@
+#include "Form1.h"
+
+#include "DesktopCommands.h"
+#include "Form2.h"
+#include "MessageBoxes.h"
+#include "ProgramIcon.h"
+#include "SiteBase.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kClientWidth = 322;
+constexpr int kClientHeight = 271;
+// Below this the controls' text would be too small to read.
+constexpr qreal kSmallestPointSize = 7.0;
+
+} // namespace
+
+Form1::Form1(Opener& opener, MessageBoxes& messageBoxes, QWidget* parent)
+    : QMainWindow(parent)
+    , m_opener(opener)
+    , m_messageBoxes(messageBoxes)
+    , m_converter(siteBase())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KIVEL: Tarnivo"));
+    setWindowIcon(programIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    createMenu();
+    createControls();
+    fitFontToControls();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+Form1::~Form1()
+{
+    delete m_picker;
+    delete m_aboutBox;
+}
+
+Form2* Form1::picker() const { return m_picker; }
+
+void Form1::createMenu()
+{
+    QAction* open = menuBar()->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("open"));
+    connect(open, &QAction::triggered, this, &Form1::showPicker);
+    QAction* about = menuBar()->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("about"));
+}
+
+void Form1::createControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    m_client = client;
+
+    m_instructions = new QPlainTextEdit(client);
+    m_instructions->setObjectName(QStringLiteral("Text3"));
+    m_instructions->setGeometry(8, 0, 305, 193);
+    m_instructions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_instructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_instructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_instructions->setTabChangesFocus(true);
+    m_instructions->setPlainText(QString::fromLatin1(kInstructions));
+
+    m_mapCommand = new QPushButton(QStringLiteral("Save and launch Google Map of WiFi Access Points (KIVEL)"), client);
+    m_mapCommand->setObjectName(QStringLiteral("Command1"));
+    m_mapCommand->setGeometry(8, 200, 305, 33);
+    m_mapCommand->setEnabled(false);
+    connect(m_mapCommand, &QPushButton::clicked, this, &Form1::saveMap);
+
+    m_earthCommand =
+        new QPushButton(QStringLiteral("Save for use in Google Earth: outputs to  KML file on Desktop"), client);
+    m_earthCommand->setObjectName(QStringLiteral("Command2"));
+    m_earthCommand->setGeometry(8, 232, 305, 33);
+    m_earthCommand->setEnabled(false);
+    connect(m_earthCommand, &QPushButton::clicked, this, &Form1::saveEarthDocument);
+
+    setTabOrder(m_instructions, m_mapCommand);
+    setTabOrder(m_mapCommand, m_earthCommand);
+    m_instructions->setFocus();
+}
+
+// The controls keep their places and sizes, so where the desktop's font is
+// wider than they were made for, a smaller size of it shows all their text.
+void Form1::fitFontToControls()
+{
+    QFont font = m_client->font();
+    while (font.pointSizeF() - 0.5 >= kSmallestPointSize && !controlsShowAllText()) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        m_client->setFont(font);
+    }
+}
+
+bool Form1::controlsShowAllText() const
+{
+    for (const QPushButton* command : {m_mapCommand, m_earthCommand}) {
+        if (command->sizeHint().width() > command->width())
+            return false;
+    }
+    QTextDocument instructions;
+    instructions.setDefaultFont(m_instructions->font());
+    instructions.setDocumentMargin(m_instructions->document()->documentMargin());
+    instructions.setPlainText(m_instructions->toPlainText());
+    const QSize area = m_instructions->contentsRect().size();
+    instructions.setTextWidth(area.width());
+    return instructions.size().height() <= area.height();
+}
+
+void Form1::showPicker()
+{
+    showMinimized();
+    if (!m_picker) {
+        m_picker = new Form2(m_converter, m_messageBoxes);
+        connect(m_picker, &Form2::converted, this, &Form1::conversionEnded);
+        connect(m_picker, &Form2::cancelled, this, &Form1::restore);
+        m_picker->move(normalGeometry().center() - m_picker->rect().center());
+    }
+    if (m_picker->isVisible())
+        m_picker->raise();
+    else
+        m_picker->show();
+    m_picker->activateWindow();
+}
+
+void Form1::conversionEnded()
+{
+    m_mapCommand->setEnabled(true);
+    m_earthCommand->setEnabled(true);
+    restore();
+}
+
+void Form1::restore()
+{
+    showNormal();
+    activateWindow();
+}
+
+void Form1::saveMap()
+{
+    const SaveResult result = saveAndLaunchMap(m_converter.mapPage(), m_opener);
+    if (!result.saved)
+        m_messageBoxes.showMessage(result.failureMessage());
+}
+
+void Form1::saveEarthDocument()
+{
+    const SaveResult result = saveForGoogleEarth(m_converter.earthDocument());
+    if (!result.saved)
+        m_messageBoxes.showMessage(result.failureMessage());
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    delete m_picker;
+    delete m_aboutBox;
+    event->accept();
+    QCoreApplication::quit();
+}
