@@ -1,0 +1,212 @@
+#include "form3.h"
+
+#include "Opener.h"
+#include "ProgramIcon.h"
+#include "ProgramVersion.h"
+#include "SiteBase.h"
+#include "SystemInformationTool.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <string>
+
+namespace {
+
+constexpr int kClientWidth = 286;
+constexpr int kClientHeight = 197;
+constexpr int kFontPixelSize = 10;
+
+constexpr const char* kDescription =
+    "Parse 'Net Stumbler' text and output to 'Google Map API' output. Saves as a google map html file to view "
+    "in Internet explorer.  This program is beggar-ware, meaning free to use, but please contribute something "
+    "for my efforts if you can.";
+
+const QColor kCommandFace(192, 192, 255);
+const QColor kDonateFace(222, 248, 239);
+
+// The separator above the commands, an etched line: a white line of width
+// 2 under a grey line of width 1, drawn in this order.
+struct SeparatorLine {
+    QPoint from;
+    QPoint to;
+    QColor colour;
+    int width;
+};
+const SeparatorLine Line1[] = {
+    {{7, 164}, {280, 164}, Qt::white, 2},
+    {{6, 163}, {280, 163}, QColor(128, 128, 128), 1},
+};
+
+// A command button whose face is drawn in the colour given, in the classic
+// look of raised buttons with a solid face (most styles shade the face or
+// ignore its colour).
+QPushButton* makeCommand(
+    QWidget* box, QStyle* look, const char* name, const char* text, const QRect& geometry, const QColor& face)
+{
+    auto* command = new QPushButton(QString::fromLatin1(text), box);
+    command->setObjectName(QString::fromLatin1(name));
+    command->setGeometry(geometry);
+    if (look)
+        command->setStyle(look);
+    QPalette palette = command->palette();
+    palette.setColor(QPalette::Button, face);
+    command->setPalette(palette);
+    command->setAutoDefault(true);
+    return command;
+}
+
+// A label with a single-line border in the system's colours for text in
+// a window (not the box's white).
+QLabel* makeLabel(QWidget* box, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    const QPalette system = QApplication::palette();
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, system.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, system.color(QPalette::Text));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+} // namespace
+
+form3::form3(
+    Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter, QWidget* parent)
+    : QDialog(parent)
+    , m_opener(opener)
+    , m_messageBoxes(messageBoxes)
+    , m_registry(registry)
+    , m_programStarter(programStarter)
+{
+    setObjectName(QStringLiteral("form3"));
+    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowIcon(programIcon());
+    // A tool window: a fixed border, a close button only and no taskbar
+    // button of its own.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The layout is in pixels: a font of the same measure keeps the texts
+    // within their labels.
+    QFont font = this->font();
+    font.setPixelSize(kFontPixelSize);
+    setFont(font);
+
+    createControls();
+    load();
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void form3::createControls()
+{
+    QStyle* look = QStyleFactory::create(QStringLiteral("Windows"));
+    if (look)
+        look->setParent(this);
+    m_cmdOK = makeCommand(this, look, "cmdOK", "OK", QRect(104, 168, 84, 23), kCommandFace);
+    connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
+
+    m_cmdSysInfo = makeCommand(this, look, "cmdSysInfo", "&System Info...", QRect(192, 168, 83, 23), kCommandFace);
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, &form3::StartSysInfo);
+
+    m_lblDescription = makeLabel(this, "lblDescription", QRect(16, 75, 259, 78));
+
+    m_lblDisclaimer = new QLabel(QStringLiteral("Warning: ..."), this);
+    m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    m_lblDisclaimer->setGeometry(296, 16, 258, 55);
+    m_lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDisclaimer->setWordWrap(true);
+    QPalette disclaimerPalette = m_lblDisclaimer->palette();
+    disclaimerPalette.setColor(QPalette::WindowText, Qt::black);
+    m_lblDisclaimer->setPalette(disclaimerPalette);
+    m_lblDisclaimer->hide();
+
+    m_title = makeLabel(this, "title", QRect(16, 16, 259, 32));
+    m_lblVersion = makeLabel(this, "lblVersion", QRect(16, 56, 259, 15));
+
+    m_Command1 = makeCommand(this, look, "Command1", "Donate", QRect(8, 168, 84, 23), kDonateFace);
+    m_Command1->setDefault(true);
+    connect(m_Command1, &QPushButton::clicked, this, &form3::donate);
+
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
+    setTabOrder(m_cmdSysInfo, m_Command1);
+    m_cmdOK->setFocus();
+}
+
+void form3::load()
+{
+    m_lblVersion->setText(QString::fromStdString("Version " + std::to_string(kVersionMajor) + "." +
+        std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision)));
+    m_title->setText(QString::fromLatin1(kProgramTitle));
+    m_lblDescription->setText(QString::fromLatin1(kDescription));
+}
+
+void form3::showInFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void form3::donate()
+{
+    // Whatever the opener answers, the box stays as it is.
+    m_opener.open(siteBase() + "/donate.html");
+}
+
+void form3::StartSysInfo() { ::StartSysInfo(m_registry, m_programStarter, m_messageBoxes); }
+
+void form3::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses the cancel button, which is Donate.
+    if (event->matches(QKeySequence::Cancel)) {
+        m_Command1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void form3::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    for (const SeparatorLine& line : Line1) {
+        painter.setPen(QPen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(line.from, line.to);
+    }
+}
+
+form3* showAboutBox(QPointer<QWidget>& box, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
+    ProgramStarter& programStarter)
+{
+    auto* aboutBox = qobject_cast<form3*>(box.data());
+    if (!aboutBox) {
+        aboutBox = new form3(opener, messageBoxes, registry, programStarter);
+        box = aboutBox;
+    }
+    aboutBox->showInFront();
+    return aboutBox;
+}
