@@ -1,0 +1,7 @@
+#pragma once
+
+#include <filesystem>
+
+// The folder that holds the running program's file, with links resolved;
+// empty when the system does not tell.
+std::filesystem::path programFolder();
