@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +61,19 @@ QPushButton* makeCommand(
     command->setPalette(palette);
     command->setAutoDefault(true);
     return command;
+}
+
+// The classic look of raised buttons with a solid face, shared by every
+// box and kept until the application ends, so that it outlives the buttons.
+QStyle* classicLook()
+{
+    static QPointer<QStyle> look;
+    if (!look) {
+        look = QStyleFactory::create(QStringLiteral("Windows"));
+        if (look)
+            look->setParent(QCoreApplication::instance());
+    }
+    return look;
 }
 
 // A label with a single-line border in the system's colours for text in
@@ -120,9 +134,7 @@ form3::form3(
 
 void form3::createControls()
 {
-    QStyle* look = QStyleFactory::create(QStringLiteral("Windows"));
-    if (look)
-        look->setParent(this);
+    QStyle* look = classicLook();
     m_cmdOK = makeCommand(this, look, "cmdOK", "OK", QRect(104, 168, 84, 23), kCommandFace);
     connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
