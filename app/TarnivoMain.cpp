@@ -3,8 +3,12 @@
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
 #include "QtMessageBoxes.h"
+#include "QtProgramStarter.h"
+#include "Registry.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -16,7 +20,9 @@ int main(int argc, char* argv[])
 
     DesktopOpener opener;
     QtMessageBoxes messageBoxes;
-    Form1 mainWindow(opener, messageBoxes);
+    QtProgramStarter programStarter;
+    const std::unique_ptr<Registry> registry = systemRegistry();
+    Form1 mainWindow(opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
     return QApplication::exec();
 }

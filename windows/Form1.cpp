@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
 #include "SiteBase.h"
+#include "form3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,10 +24,13 @@ constexpr qreal kSmallestPointSize = 7.0;
 
 } // namespace
 
-Form1::Form1(Opener& opener, MessageBoxes& messageBoxes, QWidget* parent)
+Form1::Form1(
+    Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter, QWidget* parent)
     : QMainWindow(parent)
     , m_opener(opener)
     , m_messageBoxes(messageBoxes)
+    , m_registry(registry)
+    , m_programStarter(programStarter)
     , m_converter(siteBase())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -57,7 +61,10 @@ void Form1::createMenu()
     connect(open, &QAction::triggered, this, &Form1::showPicker);
     QAction* about = menuBar()->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, &Form1::showAbout);
 }
+
+void Form1::showAbout() { showAboutBox(m_aboutBox, m_opener, m_messageBoxes, m_registry, m_programStarter); }
 
 void Form1::createControls()
 {

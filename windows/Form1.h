@@ -8,8 +8,10 @@
 class Form2;
 class MessageBoxes;
 class Opener;
+class ProgramStarter;
 class QPlainTextEdit;
 class QPushButton;
+class Registry;
 
 // How to prepare an export, shown in the main window: 14 lines, each ended
 // by CR LF.
@@ -36,7 +38,8 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form1(Opener& opener, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+    Form1(Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter,
+        QWidget* parent = nullptr);
     ~Form1() override;
 
     // The file picker, while it exists.
@@ -51,6 +54,7 @@ private:
     void fitFontToControls();
     bool controlsShowAllText() const;
     void showPicker();
+    void showAbout();
     void conversionEnded();
     void restore();
     void saveMap();
@@ -58,6 +62,8 @@ private:
 
     Opener& m_opener;
     MessageBoxes& m_messageBoxes;
+    Registry& m_registry;
+    ProgramStarter& m_programStarter;
     SummaryConverter m_converter;
     QWidget* m_client = nullptr;
     QPlainTextEdit* m_instructions = nullptr;

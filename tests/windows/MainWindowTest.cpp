@@ -1,6 +1,7 @@
 #include "OutputFiles.h"
 #include "SiteBase.h"
 #include "WindowFixture.h"
+#include "form3.h"
 
 #include <QAction>
 #include <QDir>
@@ -36,6 +37,7 @@ private slots:
     void earthCommandSavesTheDocument();
     void saveFailureNamesPathAndReason_data();
     void saveFailureNamesPathAndReason();
+    void aboutShowsOneBox();
     void closingEndsEverything_data();
     void closingEndsEverything();
 
@@ -43,12 +45,23 @@ private:
     Form1& mainWindow() { return m_run->mainWindow(); }
     QPushButton* command(const char* name) { return control<QPushButton>(&mainWindow(), name); }
     QStringList shownMessages() const;
+    static QList<form3*> aboutBoxes();
     // Opens the picker and converts walk.kivel; false when that fails.
     bool convertWalk();
     QByteArray desktopFile(const QString& name) const;
 
     std::unique_ptr<WindowFixture> m_run;
 };
+
+QList<form3*> MainWindowTest::aboutBoxes()
+{
+    QList<form3*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<form3*>(window))
+            boxes.append(box);
+    }
+    return boxes;
+}
 
 QStringList MainWindowTest::shownMessages() const
 {
@@ -293,12 +306,31 @@ void MainWindowTest::saveFailureNamesPathAndReason()
     QVERIFY(QFileInfo(desktop.filePath(fileName + "/kept")).isDir());
 }
 
+void MainWindowTest::aboutShowsOneBox()
+{
+    QAction* about = m_run->menuItem(QStringLiteral("about"));
+    about->trigger();
+    const QList<form3*> shown = aboutBoxes();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0]->isVisible());
+    // Independent of the main window, which keeps its state.
+    QVERIFY(!shown[0]->parentWidget());
+    QVERIFY(mainWindow().isVisible());
+    QVERIFY(!mainWindow().isMinimized());
+
+    about->trigger();
+    QCOMPARE(aboutBoxes(), shown);
+}
+
 void MainWindowTest::closingEndsEverything_data()
 {
     QTest::addColumn<QString>("picker");
-    QTest::newRow("picker shown") << "shown";
-    QTest::newRow("picker hidden") << "hidden";
-    QTest::newRow("no picker") << "none";
+    QTest::addColumn<bool>("aboutBoxOpen");
+    QTest::newRow("picker shown") << "shown" << false;
+    QTest::newRow("picker hidden") << "hidden" << false;
+    QTest::newRow("no picker") << "none" << false;
+    QTest::newRow("picker and About box shown") << "shown" << true;
+    QTest::newRow("About box shown") << "none" << true;
 }
 
 void MainWindowTest::closingEndsEverything()
@@ -309,6 +341,13 @@ void MainWindowTest::closingEndsEverything()
         shownPicker = m_run->openPicker();
     if (picker == "hidden")
         pressCancel(shownPicker);
+    QFETCH(bool, aboutBoxOpen);
+    QPointer<form3> aboutBox;
+    if (aboutBoxOpen) {
+        m_run->menuItem(QStringLiteral("about"))->trigger();
+        aboutBox = aboutBoxes().value(0);
+        QVERIFY(aboutBox);
+    }
 
     // Close the main window from inside the program's event loop, which
     // must end right there; were it still running on the next round, the
@@ -327,6 +366,7 @@ void MainWindowTest::closingEndsEverything()
     QVERIFY(!mainWindow().isVisible());
     QVERIFY(!shownPicker);
     QVERIFY(!mainWindow().picker());
+    QVERIFY(!aboutBox);
 }
 
 QTEST_MAIN(MainWindowTest)

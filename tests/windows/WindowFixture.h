@@ -2,8 +2,10 @@
 
 #include "Form1.h"
 #include "Form2.h"
+#include "InMemoryRegistry.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingOpener.h"
+#include "RecordingProgramStarter.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,6 +41,8 @@ public:
 
     RecordingMessageBoxes messageBoxes;
     RecordingOpener opener;
+    InMemoryRegistry registry;
+    RecordingProgramStarter programStarter;
 
 private:
     QTemporaryDir m_home;
