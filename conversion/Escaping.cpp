@@ -12,7 +12,8 @@ void appendUnicodeEscape(std::string& out, char32_t unit)
         out += kHexDigits[(unit >> shift) & 0xF];
 }
 
-const char* htmlEntity(char c)
+// The entity of a markup character, understood alike by HTML and XML.
+const char* markupEntity(char32_t c)
 {
     switch (c) {
     case '&':
@@ -30,19 +31,11 @@ const char* htmlEntity(char c)
     }
 }
 
+// XML character data also keeps its white space as character references,
+// so that no parser normalises it away.
 const char* xmlEntity(char32_t c)
 {
     switch (c) {
-    case '&':
-        return "&amp;";
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
-    case '"':
-        return "&quot;";
-    case '\'':
-        return "&apos;";
     case '\t':
         return "&#9;";
     case '\n':
@@ -50,7 +43,7 @@ const char* xmlEntity(char32_t c)
     case '\r':
         return "&#13;";
     default:
-        return nullptr;
+        return markupEntity(c);
     }
 }
 
@@ -75,13 +68,13 @@ void appendScriptHtmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !htmlEntity(c) && c != '\\'; });
+        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
         out.append(text, position, plainEnd - position);
         position = plainEnd;
         if (position == text.size())
             break;
         const char c = text[position];
-        if (const char* entity = htmlEntity(c)) {
+        if (const char* entity = markupEntity(c)) {
             out += entity;
             ++position;
         } else if (c == '\\') {

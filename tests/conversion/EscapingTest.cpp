@@ -32,7 +32,7 @@ TEST_P(Escaping, XmlText)
 INSTANTIATE_TEST_SUITE_P(Cases, Escaping,
     testing::Values(EscapeCase {"Plain", "homenet", "homenet", "homenet"},
         EscapeCase {"DoubleQuote", "say\"hi", "say&quot;hi", "say&quot;hi"},
-        EscapeCase {"SingleQuote", "it's", "it&#39;s", "it&apos;s"},
+        EscapeCase {"SingleQuote", "it's", "it&#39;s", "it&#39;s"},
         EscapeCase {"EndOfScript", "</script><script>alert(1)</script>",
             "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;",
             "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
