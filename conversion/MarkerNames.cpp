@@ -29,17 +29,19 @@ std::string validName(std::string_view identifier)
 
 } // namespace
 
+bool MarkerNames::claimIfFree(std::string_view name)
+{
+    return m_used.insert(std::hash<std::string_view>()(name)).second;
+}
+
 std::string MarkerNames::claim(std::string_view identifier)
 {
     std::string name = validName(identifier);
-    if (m_used.count(name) != 0) {
-        const std::size_t stem = name.size();
-        for (unsigned long suffix = 2; m_used.count(name) != 0; ++suffix) {
-            name.resize(stem);
-            name += '_';
-            name += std::to_string(suffix);
-        }
+    const std::size_t stem = name.size();
+    for (unsigned long suffix = 2; !claimIfFree(name); ++suffix) {
+        name.resize(stem);
+        name += '_';
+        name += std::to_string(suffix);
     }
-    m_used.insert(name);
     return name;
 }
