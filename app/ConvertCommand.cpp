@@ -1,6 +1,6 @@
 #include "ConvertCommand.h"
 
-#include "OutputFiles.h"
+#include "IncrementalOutputFiles.h"
 #include "ProgramVersion.h"
 #include "SummaryConverter.h"
 
@@ -16,20 +16,21 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 
-constexpr const char* kHelp = "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
-                              "Google Earth document.\n"
-                              "\n"
-                              "All files go into one map, in the order given, centred on the first\n"
-                              "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
-                              "current folder), replacing earlier ones whole. Lines that are not access\n"
-                              "points are skipped and listed on standard error.\n"
-                              "\n"
-                              "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
-                              "  -h, --help        show this help\n"
-                              "      --version     show the version\n"
-                              "\n"
-                              "Exit status: 0 converted, 1 a file could not be read or written,\n"
-                              "2 wrong usage.\n";
+constexpr const char* kHelp =
+    "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
+    "Google Earth document.\n"
+    "\n"
+    "All files go into one map, in the order given, centred on the first\n"
+    "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
+    "current folder), replacing earlier ones whole. Lines that are not access\n"
+    "points are skipped and listed on standard error.\n"
+    "\n"
+    "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
+    "  -h, --help        show this help\n"
+    "      --version     show the version\n"
+    "\n"
+    "Exit status: 0 converted, 1 a file could not be read or written,\n"
+    "2 wrong usage.\n";
 
 struct Options {
     std::vector<std::string> files;
@@ -94,11 +95,17 @@ int runConvertCommand(
     }
 
     SummaryConverter converter(siteBase);
+    IncrementalOutputFiles output(options->outputFolder, converter.mapPage(), converter.earthDocument());
+    if (!output.open()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
+    }
     std::size_t taken = 0;
     std::size_t skipped = 0;
     for (const std::string& file : options->files) {
         const std::filesystem::path path(file);
-        const ConversionReport report = converter.ConvertSummary(path.parent_path().string(), path.filename().string());
+        const ConversionReport report = converter.ConvertSummary(
+            path.parent_path().string(), path.filename().string(), [&output] { output.afterRecord(); });
         if (!report.fileRead) {
             err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
             return kFailed;
@@ -109,17 +116,13 @@ int runConvertCommand(
         skipped += report.counts.skipped.size();
     }
 
-    for (const SaveResult& saved : {writeMapPage(options->outputFolder, converter.mapPage()),
-             writeEarthDocument(options->outputFolder, converter.earthDocument())}) {
-        if (!saved.saved) {
-            err << "tarnivo-convert: " << saved.failureMessage() << '\n';
-            return kFailed;
-        }
+    if (!output.finish()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
     }
-    const std::filesystem::path folder(options->outputFolder);
     out << "Converted " << counted(options->files.size(), "file", "files") << ": "
         << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
-        << " skipped. Wrote " << (folder / kMapFileName).string() << " and " << (folder / kEarthFileName).string()
-        << '\n';
+        << " skipped. Wrote " << outputPath(options->outputFolder, kMapFileName) << " and "
+        << outputPath(options->outputFolder, kEarthFileName) << '\n';
     return kConverted;
 }

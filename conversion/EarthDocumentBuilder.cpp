@@ -39,9 +39,19 @@ void EarthDocumentBuilder::reserveForExport(std::size_t exportBytes)
     m_kmlssids.reserve(m_kmlssids.size() + exportBytes * 9 / 2);
 }
 
+std::string_view EarthDocumentBuilder::documentHead() const { return trimSpaces(kmlheader); }
+
+std::string_view EarthDocumentBuilder::documentFoot() const { return trimSpaces(kmlfooter); }
+
 std::array<std::string_view, 3> EarthDocumentBuilder::documentParts() const
 {
-    return {trimSpaces(kmlheader), trimSpaces(m_kmlssids), trimSpaces(kmlfooter)};
+    return {documentHead(), trimSpaces(m_kmlssids), documentFoot()};
+}
+
+void EarthDocumentBuilder::takePlacemarks(std::string& placemarks)
+{
+    placemarks.clear();
+    placemarks.swap(m_kmlssids);
 }
 
 std::string EarthDocumentBuilder::BuildEarthDocument() const

@@ -68,7 +68,8 @@ void appendScriptHtmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
+        const std::size_t plainEnd =
+            endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
         out.append(text, position, plainEnd - position);
         position = plainEnd;
         if (position == text.size())

@@ -76,9 +76,21 @@ void MapPageBuilder::reserveForExport(std::size_t exportBytes)
     m_marker3.reserve(m_marker3.size() + exportBytes * 7 / 2);
 }
 
+std::array<std::string_view, 4> MapPageBuilder::pageHead() const { return {m_gH, kLineEnd, m_zoom, kLineEnd}; }
+
+std::array<std::string_view, 2> MapPageBuilder::pageFoot() const { return {kLineEnd, footer}; }
+
 std::array<std::string_view, 7> MapPageBuilder::pageParts() const
 {
-    return {m_gH, kLineEnd, m_zoom, kLineEnd, m_marker3, kLineEnd, footer};
+    const auto head = pageHead();
+    const auto foot = pageFoot();
+    return {head[0], head[1], head[2], head[3], m_marker3, foot[0], foot[1]};
+}
+
+void MapPageBuilder::takeMarkers(std::string& markers)
+{
+    markers.clear();
+    markers.swap(m_marker3);
 }
 
 std::string MapPageBuilder::AssemblePage() const

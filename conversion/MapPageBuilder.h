@@ -30,6 +30,14 @@ public:
     // The same page as consecutive pieces, for writing it without a copy.
     std::array<std::string_view, 7> pageParts() const;
 
+    // For writing the page while it is built: its head (gH and the centring
+    // script, final once the first marker is added) and its foot, which go
+    // before and after the markers; and takeMarkers, which moves the markers
+    // added so far into markers and leaves the page without them.
+    std::array<std::string_view, 4> pageHead() const;
+    std::array<std::string_view, 2> pageFoot() const;
+    void takeMarkers(std::string& markers);
+
 private:
     std::string m_gH;
     std::string m_zoom;

@@ -10,18 +10,19 @@ SummaryConverter::SummaryConverter(std::string_view siteBase)
 {
 }
 
-ConversionReport SummaryConverter::ConvertSummary(const std::string& folder, const std::string& fileName)
+ConversionReport SummaryConverter::ConvertSummary(
+    const std::string& folder, const std::string& fileName, const std::function<void()>& afterEachRecord)
 {
     ConversionReport report;
     report.path = (std::filesystem::path(folder) / fileName).string();
     std::string bytes;
     report.fileRead = readWholeFile(report.path, bytes, report.readError);
     if (report.fileRead)
-        report.counts = convertExport(std::move(bytes));
+        report.counts = convertExport(std::move(bytes), afterEachRecord);
     return report;
 }
 
-ExportReadCounts SummaryConverter::convertExport(std::string bytes)
+ExportReadCounts SummaryConverter::convertExport(std::string bytes, const std::function<void()>& afterEachRecord)
 {
     const std::string text = exportTextAsUtf8(std::move(bytes));
     m_mapPage.reserveForExport(text.size());
@@ -34,5 +35,7 @@ ExportReadCounts SummaryConverter::convertExport(std::string bytes)
         m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
         m_mapPage.AddMarker(record);
         m_earthDocument.AddPlacemark(record);
+        if (afterEachRecord)
+            afterEachRecord();
     });
 }

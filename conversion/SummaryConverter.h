@@ -4,6 +4,7 @@
 #include "ExportReader.h"
 #include "MapPageBuilder.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,13 +28,17 @@ public:
     explicit SummaryConverter(std::string_view siteBase);
 
     // Converts the export fileName in folder. A file that cannot be read
-    // changes nothing.
-    ConversionReport ConvertSummary(const std::string& folder, const std::string& fileName);
+    // changes nothing. afterEachRecord, when given, runs after every access
+    // point taken, for writing the page and the document while they grow.
+    ConversionReport ConvertSummary(
+        const std::string& folder, const std::string& fileName, const std::function<void()>& afterEachRecord = {});
     // Converts an export already in memory, in any encoding TextEncoding.h reads.
-    ExportReadCounts convertExport(std::string bytes);
+    ExportReadCounts convertExport(std::string bytes, const std::function<void()>& afterEachRecord = {});
 
     const MapPageBuilder& mapPage() const { return m_mapPage; }
     const EarthDocumentBuilder& earthDocument() const { return m_earthDocument; }
+    MapPageBuilder& mapPage() { return m_mapPage; }
+    EarthDocumentBuilder& earthDocument() { return m_earthDocument; }
 
 private:
     MapPageBuilder m_mapPage;

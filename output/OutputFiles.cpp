@@ -6,20 +6,23 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 template <std::size_t N>
 SaveResult writeTextFile(const std::string& folder, const char* fileName, const std::array<std::string_view, N>& text)
 {
     SaveResult result;
-    result.path = (std::filesystem::path(folder) / fileName).string();
+    result.path = outputPath(folder, fileName);
     std::vector<std::string_view> parts(text.begin(), text.end());
-    parts.push_back(kLineEnd);
+    parts.push_back(kFileEnd);
     result.saved = writeWholeFile(result.path, parts, result.error);
     return result;
 }
 
 } // namespace
+
+std::string outputPath(const std::string& folder, const char* fileName)
+{
+    return (std::filesystem::path(folder) / fileName).string();
+}
 
 std::string SaveResult::failureMessage() const { return "Could not write " + path + ": " + error; }
 

@@ -4,9 +4,12 @@
 #include "MapPageBuilder.h"
 
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kMapFileName = "map.html";
 inline constexpr const char* kEarthFileName = "GoogleEarth.kml";
+// Each file holds its whole text followed by this one line end.
+inline constexpr std::string_view kFileEnd = "\r\n";
 
 struct SaveResult {
     bool saved = false;
@@ -17,7 +20,9 @@ struct SaveResult {
     std::string failureMessage() const;
 };
 
-// Each file holds its whole text followed by one CR LF, and is replaced
-// whole or not at all.
+// The path of fileName in folder.
+std::string outputPath(const std::string& folder, const char* fileName);
+
+// Each file is replaced whole or not at all.
 SaveResult writeMapPage(const std::string& folder, const MapPageBuilder& mapPage);
 SaveResult writeEarthDocument(const std::string& folder, const EarthDocumentBuilder& earthDocument);

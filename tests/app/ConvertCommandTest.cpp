@@ -31,9 +31,14 @@ class ConvertCommand : public testing::Test {
 protected:
     void SetUp() override { m_folder = scratchFolder(); }
     std::string path(const std::string& name) const { return (m_folder / name).string(); }
+    // True when the folder holds anything besides the exports.
     bool wroteOutput() const
     {
-        return std::filesystem::exists(m_folder / "map.html") || std::filesystem::exists(m_folder / "GoogleEarth.kml");
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+            if (entry.path().extension() != ".kivel")
+                return true;
+        }
+        return false;
     }
 
     std::filesystem::path m_folder;
