@@ -133,10 +133,42 @@ void appendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
+std::string utf16AsUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unitAt = [&](std::size_t position) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[position]);
+        const auto second = static_cast<unsigned char>(bytes[position + 1]);
+        return bigEndian ? (first << 8 | second) : (second << 8 | first);
+    };
+    const auto isHighSurrogate = [](char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLowSurrogate = [](char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+
+    std::string utf8;
+    utf8.reserve(bytes.size() / 2 + bytes.size() / 8);
+    std::size_t position = 0;
+    for (; position + 1 < bytes.size(); position += 2) {
+        const char32_t unit = unitAt(position);
+        if (isHighSurrogate(unit) && position + 3 < bytes.size() && isLowSurrogate(unitAt(position + 2))) {
+            appendUtf8(utf8, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(position + 2) - 0xDC00));
+            position += 2;
+        } else {
+            appendUtf8(utf8, isHighSurrogate(unit) || isLowSurrogate(unit) ? kReplacementCharacter : unit);
+        }
+    }
+    if (position < bytes.size())
+        appendUtf8(utf8, kReplacementCharacter);
+    return utf8;
+}
+
 std::string exportTextAsUtf8(std::string bytes)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    constexpr std::string_view kLittleEndianUtf16Mark = "\xFF\xFE";
+    constexpr std::string_view kBigEndianUtf16Mark = "\xFE\xFF";
+    const std::string_view start = std::string_view(bytes).substr(0, 3);
+    if (start.substr(0, 2) == kLittleEndianUtf16Mark || start.substr(0, 2) == kBigEndianUtf16Mark)
+        return utf16AsUtf8(std::string_view(bytes).substr(2), start.substr(0, 2) == kBigEndianUtf16Mark);
+    if (start == kByteOrderMark)
         bytes.erase(0, kByteOrderMark.size());
     if (isValidUtf8(bytes))
         return bytes;

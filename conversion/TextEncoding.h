@@ -7,8 +7,14 @@
 // tools in UTF-8. Tarnivo works on UTF-8 throughout.
 
 // The export's bytes as UTF-8: a leading UTF-8 byte order mark is dropped,
-// valid UTF-8 stays as it is, anything else is read as Windows-1252.
+// valid UTF-8 stays as it is, text that begins with a UTF-16 byte order mark
+// (as Windows editors save "Unicode" text) is decoded from UTF-16, anything
+// else is read as Windows-1252.
 std::string exportTextAsUtf8(std::string bytes);
+
+// UTF-16 code units, little- or big-endian, as UTF-8. An unpaired surrogate
+// and a last odd byte give U+FFFD.
+std::string utf16AsUtf8(std::string_view bytes, bool bigEndian);
 
 bool isValidUtf8(std::string_view text);
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
+
+using namespace std::string_literals;
 
 struct EncodingCase {
     const char* name;
@@ -30,7 +34,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportTextAsUtf8,
         EncodingCase {"OneInvalidByteMakesAllWindows1252", "\u00e9 \xe9", "\u00c3\u00a9 \u00e9"},
         EncodingCase {"EncodedSurrogateIsInvalid", "\xED\xA0\x80", "\u00ed\u00a0\u20ac"},
         EncodingCase {"OverlongIsInvalid", "\xC0\xAF", "\u00c0\u00af"},
-        EncodingCase {"TruncatedSequenceIsInvalid", "a\xE2\x82", "a\u00e2\u201a"}),
+        EncodingCase {"TruncatedSequenceIsInvalid", "a\xE2\x82", "a\u00e2\u201a"},
+        // Windows editors save "Unicode" text as UTF-16 with a byte order mark.
+        EncodingCase {"Utf16LittleEndian", "\xFF\xFEN\0 \0\xE9\0\x3D\xD8\xF6\xDC\r\0\n\0"s, "N \u00e9\U0001F4F6\r\n"},
+        EncodingCase {"Utf16BigEndian", "\xFE\xFF\0N\0 \0\xE9\xD8\x3D\xDC\xF6"s, "N \u00e9\U0001F4F6"},
+        EncodingCase {"Utf16BrokenUnitsAsReplacement",
+            "\xFF\xFE\x3D\xD8"
+            "a\0\xF6\xDCx"s,
+            "\ufffda\ufffd\ufffd"},
+        EncodingCase {"Utf16MarkAlone", "\xFF\xFE", ""}),
     CaseName());
 
 TEST(NextCodePoint, WalksAnyBytes)
