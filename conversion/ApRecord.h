@@ -4,7 +4,7 @@
 
 // One access point as the conversion hands it to the page and Earth builders.
 struct ApRecord {
-    // Decimal degrees exactly as the export wrote them, signed by hemisphere:
+    // Decimal degrees as the export wrote them, less leading zeros, signed by hemisphere:
     // "-" in front for south latitudes and west longitudes, nothing otherwise.
     std::string Latitude;
     std::string Longitude;

@@ -44,9 +44,13 @@ bool readCoordinate(
 {
     if (field.size() < 3 || (field[0] != positive && field[0] != negative) || field[1] != ' ')
         return false;
-    const std::string_view degrees = field.substr(2);
+    std::string_view degrees = field.substr(2);
     if (!isDegrees(degrees, limit, isZero))
         return false;
+    // "047.5" is 47.5, but the page's script would read a number with a
+    // leading zero as octal or not at all: at most one zero before the point.
+    while (degrees.size() > 1 && degrees[0] == '0' && isDigit(degrees[1]))
+        degrees.remove_prefix(1);
     value.clear();
     if (field[0] == negative)
         value += '-';

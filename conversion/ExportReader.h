@@ -15,7 +15,8 @@
  *   N 47.7111183 | W 91.0121750 | ( linksys ) | BSS | ( 0f:06:25:77:0d:1f ) | more...
  *
  *   1  latitude   "N " or "S ", then decimal degrees up to 90: digits,
- *                 optionally a "." and more digits
+ *                 optionally a "." and more digits; leading zeros are
+ *                 dropped ("N 047.5" is 47.5)
  *   2  longitude  "E " or "W ", then decimal degrees up to 180
  *   3  SSID       "( ", the network name, " )"; a hidden network is "(  )".
  *                 The name is what stands between the field's outer
