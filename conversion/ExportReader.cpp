@@ -161,7 +161,9 @@ public:
         m_position = end;
         if (end < m_text.size()) {
             m_position = end + 1;
-            if (m_text[end] == '\r' && m_position == m_nextLineFeed)
+            // A CR and the LF right after it end one line. (m_nextLineFeed
+            // is the text's size when there is no LF: no test against it.)
+            if (m_text[end] == '\r' && m_position < m_text.size() && m_text[m_position] == '\n')
                 ++m_position;
         }
         return m_text.substr(start, end - start);

@@ -194,6 +194,17 @@ TEST_P(ExportReaderLineEnds, SplitsLinesAtEveryKind)
     EXPECT_TRUE(counts.skipped.empty());
 }
 
+TEST_P(ExportReaderLineEnds, LastLineEndsTheText)
+{
+    const std::string end = GetParam().lineEnd;
+    const std::string record = kNorth + "\t" + kWest + "\t( a )\tBSS\t( 00:11:22:33:44:55 )";
+    ExportReadCounts counts;
+    EXPECT_EQ(readRecords("# header" + end + record + end, &counts).size(), 1u);
+    EXPECT_EQ(counts.lines, 2u);
+    EXPECT_TRUE(readRecords(end, &counts).empty());
+    EXPECT_EQ(counts.lines, 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportReaderLineEnds,
     testing::Values(LineEndCase {"CrLf", "\r\n"}, LineEndCase {"Lf", "\n"}, LineEndCase {"Cr", "\r"}), CaseName());
 
