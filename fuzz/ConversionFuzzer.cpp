@@ -1,0 +1,86 @@
+// libFuzzer target: any bytes as an export, converted twice into one run as
+// two files of a session are, then every output checked. A check that fails
+// aborts with its faults, so libFuzzer keeps the input as a finding.
+
+#include "OutputInvariants.h"
+#include "SummaryConverter.h"
+
+#include <libxml/parser.h>
+#include <sanitizer/allocator_interface.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSite = "file:///usr/share/tarnivo/web";
+
+// The conversion may hold its input, its outputs and their building buffers
+// at once, a few times over; anything beyond this grows with something else.
+constexpr std::size_t kMemoryPerByte = 8;
+
+bool g_measuring = false;
+std::size_t g_peakBytes = 0;
+
+void noteAllocation(const volatile void*, std::size_t)
+{
+    if (g_measuring)
+        g_peakBytes = std::max(g_peakBytes, __sanitizer_get_current_allocated_bytes());
+}
+
+void noteRelease(const volatile void*) { }
+
+void failOn(const char* what, const std::vector<std::string>& faults)
+{
+    if (faults.empty())
+        return;
+    std::fprintf(stderr, "%s:\n", what);
+    for (const std::string& fault : faults)
+        std::fprintf(stderr, "  %s\n", fault.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    xmlInitParser();
+    __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteRelease);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static const std::string pageHead(MapPageBuilder(kSite).pageParts()[0]);
+
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    g_peakBytes = before;
+    g_measuring = true;
+    SummaryConverter converter(kSite);
+    const ExportReadCounts first = converter.convertExport(std::string(bytes));
+    const ExportReadCounts second = converter.convertExport(std::string(bytes));
+    const std::string page = converter.mapPage().AssemblePage();
+    const std::string document = converter.earthDocument().BuildEarthDocument();
+    g_measuring = false;
+
+    const std::size_t grown = g_peakBytes - before;
+    const std::size_t allowed = kMemoryPerByte * (size + page.size() + document.size());
+    if (grown > allowed)
+        failOn("memory",
+            {"grew by " + std::to_string(grown) + " bytes for " + std::to_string(size) + " bytes in and " +
+                std::to_string(page.size() + document.size()) + " out"});
+
+    failOn("counts of the first conversion", readCountFaults(bytes, first));
+    failOn("counts of the second conversion", readCountFaults(bytes, second));
+    const std::vector<ApRecord> taken = recordsOfExport(bytes);
+    std::vector<ApRecord> records = taken;
+    records.insert(records.end(), taken.begin(), taken.end());
+    failOn("map.html", mapPageFaults(page, pageHead, records));
+    failOn("GoogleEarth.kml", earthDocumentFaults(document, records));
+    return 0;
+}
