@@ -1,4 +1,4 @@
-#include "ConvertCommand.h"
+#include "ConvertCommandRun.h"
 
 #include "CaseName.h"
 #include "ScratchFolder.h"
@@ -12,20 +12,6 @@ namespace {
 
 const std::string kRecord = "N 47.7111183\tW 91.0121750\t( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\r\n";
 const std::string kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun convert(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runConvertCommand(arguments, "https://maps.example.net", out, err);
-    return {status, out.str(), err.str()};
-}
 
 class ConvertCommand : public testing::Test {
 protected:

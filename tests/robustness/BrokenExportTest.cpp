@@ -1,5 +1,5 @@
 #include "CaseName.h"
-#include "ConvertCommand.h"
+#include "ConvertCommandRun.h"
 #include "MapPageBuilder.h"
 #include "OutputInvariants.h"
 #include "ScratchFolder.h"
@@ -137,20 +137,6 @@ std::vector<BrokenExport> brokenExports()
 std::string counted(std::size_t count, const std::string& singular, const std::string& plural)
 {
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun convert(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runConvertCommand(arguments, kSite, out, err);
-    return {status, out.str(), err.str()};
 }
 
 // The text of a written file, less the one line end that the writer adds.
