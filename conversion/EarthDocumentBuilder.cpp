@@ -33,12 +33,6 @@ void EarthDocumentBuilder::AddPlacemark(const ApRecord& record)
     placemarkTemplate().appendFilled(m_kmlssids, {record.Longitude, record.Latitude, m_name});
 }
 
-void EarthDocumentBuilder::reserveForExport(std::size_t exportBytes)
-{
-    // A summary line of about 130 bytes gives a placemark of about 500.
-    m_kmlssids.reserve(m_kmlssids.size() + exportBytes * 9 / 2);
-}
-
 std::string_view EarthDocumentBuilder::documentHead() const { return trimSpaces(kmlheader); }
 
 std::string_view EarthDocumentBuilder::documentFoot() const { return trimSpaces(kmlfooter); }

@@ -11,9 +11,6 @@
 class EarthDocumentBuilder {
 public:
     void AddPlacemark(const ApRecord& record);
-    // Makes room for the placemarks of an export of this many bytes at once,
-    // so that a large export is not copied over and over as they grow.
-    void reserveForExport(std::size_t exportBytes);
 
     // kmlheader, the placemarks and kmlfooter, each trimmed of spaces.
     std::string BuildEarthDocument() const;

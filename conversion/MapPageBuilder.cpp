@@ -70,12 +70,6 @@ void MapPageBuilder::AddMarker(const ApRecord& record)
     m_marker3 += kLineEnd;
 }
 
-void MapPageBuilder::reserveForExport(std::size_t exportBytes)
-{
-    // A summary line of about 130 bytes gives a marker of about 400.
-    m_marker3.reserve(m_marker3.size() + exportBytes * 7 / 2);
-}
-
 std::array<std::string_view, 4> MapPageBuilder::pageHead() const { return {m_gH, kLineEnd, m_zoom, kLineEnd}; }
 
 std::array<std::string_view, 2> MapPageBuilder::pageFoot() const { return {kLineEnd, footer}; }

@@ -21,9 +21,6 @@ public:
     // Only the first call of a run centres the map; later calls change nothing.
     void SetMapCenter(std::string_view Latitude, std::string_view Longitude);
     void AddMarker(const ApRecord& record);
-    // Makes room for the markers of an export of this many bytes at once, so
-    // that a large export is not copied over and over as its markers grow.
-    void reserveForExport(std::size_t exportBytes);
 
     // The whole page: gH, CR LF, zoom, CR LF, the markers, CR LF, footer.
     std::string AssemblePage() const;

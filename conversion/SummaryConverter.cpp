@@ -25,8 +25,6 @@ ConversionReport SummaryConverter::ConvertSummary(
 ExportReadCounts SummaryConverter::convertExport(std::string bytes, const std::function<void()>& afterEachRecord)
 {
     const std::string text = exportTextAsUtf8(std::move(bytes));
-    m_mapPage.reserveForExport(text.size());
-    m_earthDocument.reserveForExport(text.size());
     int passNumber = 0;
     return readExport(text, [&](ApRecord& record) {
         record.PassNumber = ++passNumber;
