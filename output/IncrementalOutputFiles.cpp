@@ -32,24 +32,32 @@ void IncrementalOutputFiles::writeGathered()
     // centred on the run's first access point.
     if (!m_headsWritten) {
         for (const std::string_view part : m_mapPage.pageHead())
-            m_mapFile.write(part);
-        m_earthFile.write(m_earthDocument.documentHead());
+            write(m_mapFile, part);
+        write(m_earthFile, m_earthDocument.documentHead());
         m_headsWritten = true;
     }
+    // The builders go on with the buffers the writer hands back.
     m_mapPage.takeMarkers(m_gathered);
-    m_mapFile.write(m_gathered);
+    m_writer.write(m_mapFile, m_gathered);
     m_earthDocument.takePlacemarks(m_gathered);
-    m_earthFile.write(m_gathered);
+    m_writer.write(m_earthFile, m_gathered);
+}
+
+void IncrementalOutputFiles::write(ReplacementFile& file, std::string_view text)
+{
+    std::string copy(text);
+    m_writer.write(file, copy);
 }
 
 bool IncrementalOutputFiles::finish()
 {
     writeGathered();
     for (const std::string_view part : m_mapPage.pageFoot())
-        m_mapFile.write(part);
-    m_mapFile.write(kFileEnd);
-    m_earthFile.write(m_earthDocument.documentFoot());
-    m_earthFile.write(kFileEnd);
+        write(m_mapFile, part);
+    write(m_mapFile, kFileEnd);
+    write(m_earthFile, m_earthDocument.documentFoot());
+    write(m_earthFile, kFileEnd);
+    m_writer.finish();
     return m_mapFile.commit() && m_earthFile.commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundWriter.h"
 #include "EarthDocumentBuilder.h"
 #include "MapPageBuilder.h"
 #include "OutputFiles.h"
@@ -11,7 +12,8 @@
 // so that a run of any size never holds its whole page and document in
 // memory. The builders hand over what they gather as it comes; both files
 // take their names only when finish() succeeds, and until then, or when the
-// run is given up, earlier files of those names stay as they were.
+// run is given up, earlier files of those names stay as they were. The
+// writing itself goes on beside the conversion, on a thread of its own.
 class IncrementalOutputFiles {
 public:
     IncrementalOutputFiles(const std::string& folder, MapPageBuilder& mapPage, EarthDocumentBuilder& earthDocument);
@@ -28,12 +30,15 @@ public:
 
 private:
     void writeGathered();
+    void write(ReplacementFile& file, std::string_view text);
 
     MapPageBuilder& m_mapPage;
     EarthDocumentBuilder& m_earthDocument;
     ReplacementFile m_mapFile;
     ReplacementFile m_earthFile;
     std::string m_gathered;
+    // Declared after the files, so that it is done with them before they go.
+    BackgroundWriter m_writer;
     bool m_headsWritten = false;
     unsigned m_recordsGathered = 0;
 };
