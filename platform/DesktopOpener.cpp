@@ -1,22 +1,21 @@
 #include "DesktopOpener.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
+
+extern char** environ;
 
 bool DesktopOpener::open(const std::string& pathOrAddress)
 {
-    // Started through an intermediate child that exits at once, so the
-    // opener is adopted by init and never lingers as our zombie.
-    const pid_t child = fork();
-    if (child < 0)
+    // A shell starts the opener in the background and ends at once, so the
+    // opener is adopted by init and never lingers as our zombie. The path
+    // reaches xdg-open as an argument of its own, never as shell text.
+    // posix_spawn, unlike fork, is safe in a program that runs threads.
+    const char* const arguments[] = {
+        "sh", "-c", "xdg-open \"$1\" >/dev/null 2>&1 &", "sh", pathOrAddress.c_str(), nullptr};
+    pid_t shell = 0;
+    if (posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
         return false;
-    if (child == 0) {
-        if (fork() == 0) {
-            setsid();
-            execlp("xdg-open", "xdg-open", pathOrAddress.c_str(), static_cast<char*>(nullptr));
-        }
-        _exit(0);
-    }
     int status = 0;
-    return waitpid(child, &status, 0) == child;
+    return waitpid(shell, &status, 0) == shell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
