@@ -1,6 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+// How an access point protects its traffic, as far as its log can tell.
+// A summary export only knows whether privacy is on (Encrypted); other logs
+// name the kind.
+enum class Security { Unknown, Open, Encrypted, Wep, Wpa, Wpa2, Wpa3, Enterprise };
+
+// What a log tells about an access point beyond its place and name. Every
+// reader fills what its format gives and leaves the rest unset; a missing or
+// malformed optional field never costs the record.
+struct ApDetails {
+    std::string networkName; // the SSID as broadcast, UTF-8; empty for a hidden network
+    std::string mac; // the hardware address as the log wrote it, without spaces around it
+    bool adHoc = false;
+    Security security = Security::Unknown;
+    std::optional<int> channel;
+    std::optional<int> signalDbm;
+    std::optional<int> noiseDbm;
+    std::optional<int> snrDb;
+    std::optional<int> dataRateKbps;
+    std::string firstSeenUtc; // ISO 8601, "2004-06-17T03:27:22Z"; empty when unknown
+    std::optional<double> altitudeMeters;
+    std::string scannerName; // the summary export's "# ( Name )" field
+};
 
 // One access point as the conversion hands it to the page and Earth builders.
 struct ApRecord {
@@ -17,4 +41,7 @@ struct ApRecord {
     std::string Identifier;
     // The hardware address followed by one space, as the export spaces it.
     std::string MacText;
+    // Read by the detailed outputs only; the default page and document use
+    // the fields above.
+    ApDetails details;
 };
