@@ -1,10 +1,13 @@
 #include "ConvertCommand.h"
 
-#include "IncrementalOutputFiles.h"
+#include "OutputSet.h"
 #include "ProgramVersion.h"
 #include "SummaryConverter.h"
 
 #include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <new>
 #include <optional>
 #include <ostream>
 
@@ -15,6 +18,7 @@ constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
+constexpr const char* kStandardInput = "-";
 
 constexpr const char* kHelp =
     "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
@@ -22,15 +26,16 @@ constexpr const char* kHelp =
     "\n"
     "All files go into one map, in the order given, centred on the first\n"
     "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
-    "current folder), replacing earlier ones whole. Lines that are not access\n"
-    "points are skipped and listed on standard error.\n"
+    "current folder), replacing both together or neither. FILE - is standard\n"
+    "input. Lines that are not access points are skipped and listed on\n"
+    "standard error.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
-    "Exit status: 0 converted, 1 a file could not be read or written,\n"
-    "2 wrong usage.\n";
+    "Exit status: 0 converted, 1 a file could not be read or written (or\n"
+    "out of memory, or the messages could not be printed), 2 wrong usage.\n";
 
 struct Options {
     std::vector<std::string> files;
@@ -77,6 +82,77 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
 }
 
+// Converts one file, or standard input for "-".
+ConversionReport convertFile(SummaryConverter& converter, const std::string& file)
+{
+    if (file == kStandardInput) {
+        ConversionReport report;
+        report.path = file;
+        std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
+        report.fileRead = !std::cin.bad();
+        if (!report.fileRead)
+            report.readError = "read error";
+        else
+            report.counts = converter.convertExport(std::move(bytes));
+        return report;
+    }
+    const std::filesystem::path path(file);
+    return converter.ConvertSummary(path.parent_path().string(), path.filename().string());
+}
+
+// The exit status, made kFailed when what was printed could not be written.
+int flushed(int status, std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    err.flush();
+    return out && err ? status : kFailed;
+}
+
+int convertFiles(const Options& options, const std::string& siteBase, std::ostream& out, std::ostream& err)
+{
+    OutputSet output(options.outputFolder);
+    TextSink& page = output.add(kMapFileName);
+    TextSink& document = output.add(kEarthFileName);
+    if (!output.open()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
+    }
+    SummaryConverter converter(siteBase, page, document);
+    std::size_t taken = 0;
+    std::size_t skipped = 0;
+    for (const std::string& file : options.files) {
+        ConversionReport report;
+        try {
+            report = convertFile(converter, file);
+        } catch (const std::bad_alloc&) {
+            err << "tarnivo-convert: " << outOfMemoryMessage(file) << '\n';
+            return kFailed;
+        }
+        if (!report.fileRead) {
+            err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
+            return kFailed;
+        }
+        for (const SkippedLine& line : report.counts.skipped)
+            err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
+        if (report.counts.records == 0)
+            err << noAccessPointsMessage(file) << '\n';
+        taken += report.counts.records;
+        skipped += report.counts.skipped.size();
+    }
+
+    converter.mapPage().writePageEnd(page);
+    converter.earthDocument().writeDocumentEnd(document);
+    if (!output.commit()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
+    }
+    out << "Converted " << counted(options.files.size(), "file", "files") << ": "
+        << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
+        << " skipped. Wrote " << outputPath(options.outputFolder, kMapFileName) << " and "
+        << outputPath(options.outputFolder, kEarthFileName) << '\n';
+    return kConverted;
+}
+
 } // namespace
 
 int runConvertCommand(
@@ -84,45 +160,14 @@ int runConvertCommand(
 {
     const std::optional<Options> options = parseArguments(arguments, err);
     if (!options)
-        return kUsageError;
+        return flushed(kUsageError, out, err);
     if (options->help) {
         out << kUsage << '\n' << kHelp;
-        return kConverted;
+        return flushed(kConverted, out, err);
     }
     if (options->version) {
         out << "tarnivo-convert " << kVersionText << '\n';
-        return kConverted;
+        return flushed(kConverted, out, err);
     }
-
-    SummaryConverter converter(siteBase);
-    IncrementalOutputFiles output(options->outputFolder, converter.mapPage(), converter.earthDocument());
-    if (!output.open()) {
-        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
-        return kFailed;
-    }
-    std::size_t taken = 0;
-    std::size_t skipped = 0;
-    for (const std::string& file : options->files) {
-        const std::filesystem::path path(file);
-        const ConversionReport report = converter.ConvertSummary(
-            path.parent_path().string(), path.filename().string(), [&output] { output.afterRecord(); });
-        if (!report.fileRead) {
-            err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
-            return kFailed;
-        }
-        for (const SkippedLine& line : report.counts.skipped)
-            err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
-        taken += report.counts.records;
-        skipped += report.counts.skipped.size();
-    }
-
-    if (!output.finish()) {
-        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
-        return kFailed;
-    }
-    out << "Converted " << counted(options->files.size(), "file", "files") << ": "
-        << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
-        << " skipped. Wrote " << outputPath(options->outputFolder, kMapFileName) << " and "
-        << outputPath(options->outputFolder, kEarthFileName) << '\n';
-    return kConverted;
+    return flushed(convertFiles(*options, siteBase, out, err), out, err);
 }

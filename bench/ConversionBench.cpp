@@ -1,5 +1,5 @@
 // Measures the conversion core alone: an export already in memory converted
-// into the page and the Earth document, both assembled in memory.
+// into the page and the Earth document, both kept in memory.
 //
 //   conversion-bench FILE
 
@@ -26,19 +26,20 @@ int main(int argc, char* argv[])
     const double megabytes = static_cast<double>(bytes.size()) / 1e6;
 
     const auto start = std::chrono::steady_clock::now();
-    SummaryConverter converter("https://maps.example.net");
+    StringSink page;
+    StringSink document;
+    SummaryConverter converter("https://maps.example.net", page, document);
     const ExportReadCounts counts = converter.convertExport(std::move(bytes));
-    std::size_t outputBytes = 0;
-    for (const std::string_view part : converter.mapPage().pageParts())
-        outputBytes += part.size();
-    for (const std::string_view part : converter.earthDocument().documentParts())
-        outputBytes += part.size();
+    converter.mapPage().writePageEnd(page);
+    converter.earthDocument().writeDocumentEnd(document);
+    const std::size_t outputBytes = page.size() + document.size();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("core   %9zu records  %7.1f MB in  %7.1f MB out  %6.3f s  %7.1f MB/s  %10.0f records/s  "
-                "peak %7.1f MB\n",
+    std::printf(
+        "core   %9zu records  %7.1f MB in  %7.1f MB out  %6.3f s  %7.1f MB/s  %10.0f records/s  "
+        "peak %7.1f MB\n",
         counts.records, megabytes, static_cast<double>(outputBytes) / 1e6, seconds, megabytes / seconds,
         static_cast<double>(counts.records) / seconds, static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;

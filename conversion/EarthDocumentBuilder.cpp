@@ -24,34 +24,29 @@ std::string_view trimSpaces(std::string_view text)
 
 } // namespace
 
+EarthDocumentBuilder::EarthDocumentBuilder(TextSink& document)
+    : m_document(&document)
+{
+}
+
 void EarthDocumentBuilder::AddPlacemark(const ApRecord& record)
 {
     m_name.assign("SSID:");
     appendXmlText(m_name, record.Ssid);
     m_name += "| MAC: ";
     appendXmlText(m_name, record.MacText);
-    placemarkTemplate().appendFilled(m_kmlssids, {record.Longitude, record.Latitude, m_name});
+    m_kmlpoi.clear();
+    placemarkTemplate().appendFilled(m_kmlpoi, {record.Longitude, record.Latitude, m_name});
+    if (!m_headWritten) {
+        m_document->write(trimSpaces(kmlheader));
+        m_headWritten = true;
+    }
+    m_document->write(m_kmlpoi);
 }
 
-std::string_view EarthDocumentBuilder::documentHead() const { return trimSpaces(kmlheader); }
-
-std::string_view EarthDocumentBuilder::documentFoot() const { return trimSpaces(kmlfooter); }
-
-std::array<std::string_view, 3> EarthDocumentBuilder::documentParts() const
+void EarthDocumentBuilder::writeDocumentEnd(TextSink& end) const
 {
-    return {documentHead(), trimSpaces(m_kmlssids), documentFoot()};
-}
-
-void EarthDocumentBuilder::takePlacemarks(std::string& placemarks)
-{
-    placemarks.clear();
-    placemarks.swap(m_kmlssids);
-}
-
-std::string EarthDocumentBuilder::BuildEarthDocument() const
-{
-    std::string document;
-    for (const std::string_view part : documentParts())
-        document += part;
-    return document;
+    if (!m_headWritten)
+        end.write(trimSpaces(kmlheader));
+    end.write(trimSpaces(kmlfooter));
 }

@@ -1,32 +1,35 @@
 #pragma once
 
 #include "ApRecord.h"
+#include "TextSink.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 // Builds "GoogleEarth.kml": one folder with a placemark per access point.
 // Placemarks accumulate over every conversion of a run.
+//
+// The document is written into a sink as it grows: kmlheader, trimmed of
+// spaces, together with the first placemark, then every further placemark.
+// writeDocumentEnd completes it. (Placemarks begin with "<" and end with a
+// line end, so the placemarks trimmed as a whole are the placemarks.)
+//
+// A builder can be copied and assigned to set a run back to an earlier
+// point; the copy writes into the same sink.
 class EarthDocumentBuilder {
 public:
+    explicit EarthDocumentBuilder(TextSink& document);
+
     void AddPlacemark(const ApRecord& record);
 
-    // kmlheader, the placemarks and kmlfooter, each trimmed of spaces.
-    std::string BuildEarthDocument() const;
-    // The same document as consecutive pieces, for writing it without a copy.
-    std::array<std::string_view, 3> documentParts() const;
-
-    // For writing the document while it is built: its head and foot, which
-    // go before and after the placemarks; and takePlacemarks, which moves the
-    // placemarks added so far into placemarks and leaves the document
-    // without them. (Placemarks begin with "<" and end with a line end, so
-    // trimming them, piece by piece or whole, changes nothing.)
-    std::string_view documentHead() const;
-    std::string_view documentFoot() const;
-    void takePlacemarks(std::string& placemarks);
+    // Writes into end what follows the document written so far, so that the
+    // two make the whole document: kmlheader, the placemarks and kmlfooter,
+    // each trimmed of spaces. Changes nothing.
+    void writeDocumentEnd(TextSink& end) const;
 
 private:
-    std::string m_kmlssids;
+    TextSink* m_document;
+    bool m_headWritten = false;
+    std::string m_kmlpoi;
     std::string m_name;
 };

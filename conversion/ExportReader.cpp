@@ -10,6 +10,8 @@ constexpr std::string_view kHiddenNetwork = "nullid";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+char upperCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // True when text is decimal degrees no larger than limit: digits, optionally
 // followed by "." and more digits. Compared digit by digit, without reading
 // a floating-point number, so that no locale and no rounding is involved.
@@ -42,7 +44,10 @@ bool isDegrees(std::string_view text, unsigned limit, bool& isZero)
 bool readCoordinate(
     std::string_view field, char positive, char negative, unsigned limit, std::string& value, bool& isZero)
 {
-    if (field.size() < 3 || (field[0] != positive && field[0] != negative) || field[1] != ' ')
+    // Kept on purpose: hemisphere letters are read in either case, as people
+    // who edit an export by hand write them.
+    const char letter = upperCase(field.empty() ? '\0' : field[0]);
+    if (field.size() < 3 || (letter != positive && letter != negative) || field[1] != ' ')
         return false;
     std::string_view degrees = field.substr(2);
     if (!isDegrees(degrees, limit, isZero))
@@ -52,7 +57,7 @@ bool readCoordinate(
     while (degrees.size() > 1 && degrees[0] == '0' && isDigit(degrees[1]))
         degrees.remove_prefix(1);
     value.clear();
-    if (field[0] == negative)
+    if (letter == negative)
         value += '-';
     value += degrees;
     return true;
@@ -84,11 +89,16 @@ void makeSsidToken(std::string_view name, std::string& token)
     }
 }
 
-bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
 bool beginsWithLatitude(std::string_view line)
 {
-    return line.size() >= 2 && (line[0] == 'N' || line[0] == 'S') && line[1] == ' ';
+    return line.size() >= 2 && (upperCase(line[0]) == 'N' || upperCase(line[0]) == 'S') && line[1] == ' ';
+}
+
+// Spaces and tabs before a record are not part of it.
+std::string_view withoutLeadingBlanks(std::string_view line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
 }
 
 constexpr std::size_t kRecordFields = 5;
@@ -145,6 +155,7 @@ public:
     }
 
     bool atEnd() const { return m_position == m_text.size(); }
+    std::size_t position() const { return m_position; }
 
     // The next line, without its line end.
     std::string_view nextLine()
@@ -184,33 +195,32 @@ private:
 
 } // namespace
 
-ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord)
+ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+    const std::function<void(std::size_t bytesRead)>& progress)
 {
+    // Often enough for a progress bar, seldom enough to cost nothing.
+    constexpr std::size_t kLinesPerProgress = 4096;
     ExportReadCounts counts;
     ApRecord record;
-    bool dataBegun = false;
     LineSplitter lines(text);
     while (!lines.atEnd()) {
-        const std::string_view line = lines.nextLine();
+        const std::string_view line = withoutLeadingBlanks(lines.nextLine());
         ++counts.lines;
-        if (line.empty() || line.front() == '#' || isBlank(line)) {
+        if (progress && counts.lines % kLinesPerProgress == 0)
+            progress(lines.position());
+        if (line.empty() || line.front() == '#') {
             ++counts.headerLines;
             continue;
         }
-        if (!beginsWithLatitude(line)) {
-            if (dataBegun)
-                counts.skipped.push_back({counts.lines, SkipReason::kNotARecord});
-            else
-                ++counts.headerLines;
-            continue;
-        }
-        dataBegun = true;
-        if (const char* reason = readRecord(line, record)) {
+        const char* reason = beginsWithLatitude(line) ? readRecord(line, record) : SkipReason::kNotARecord;
+        if (reason) {
             counts.skipped.push_back({counts.lines, reason});
             continue;
         }
         ++counts.records;
         takeRecord(record);
     }
+    if (progress)
+        progress(text.size());
     return counts;
 }

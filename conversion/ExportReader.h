@@ -25,11 +25,12 @@
  *   5  MAC        "( ", the hardware address, " )"
  *   6+ further fields: time, signal, flags...; not read
  *
- * Lines starting with "#" are header or comment lines, wherever they stand;
- * blank lines and, before the first line that begins with a latitude, any
- * other line count as header too. Every other line that is not a record is
- * skipped with its reason, and reading goes on with the next line. A row
- * without a GPS fix (latitude and longitude both zero) is skipped as well.
+ * Every line is a record, a comment (its first character other than a
+ * space or tab is "#"; the scanner's header lines all begin with "# "), a
+ * blank line, or skipped with its reason; reading then goes on with the next
+ * line. Spaces and tabs before a record are passed over, and hemisphere
+ * letters are read in either case. A row without a GPS fix (latitude and
+ * longitude both zero) is skipped as well.
  */
 
 struct SkippedLine {
@@ -40,7 +41,7 @@ struct SkippedLine {
 struct ExportReadCounts {
     std::size_t lines = 0;
     std::size_t records = 0;
-    std::size_t headerLines = 0;
+    std::size_t headerLines = 0; // comments and blank lines
     std::vector<SkippedLine> skipped;
 };
 
@@ -57,5 +58,7 @@ inline constexpr const char* kBadMac = "MAC is not written as ( address )";
 
 // Reads every line of the export, handing each record to takeRecord with
 // Latitude, Longitude, Ssid and MacText filled; PassNumber and Identifier
-// are the caller's.
-ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord);
+// are the caller's. progress, when given, hears now and then how many bytes
+// of text are read, and last the whole size.
+ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+    const std::function<void(std::size_t bytesRead)>& progress = {});

@@ -32,8 +32,9 @@ std::string_view hemisphere(std::string_view coordinate, std::string_view positi
 
 } // namespace
 
-MapPageBuilder::MapPageBuilder(std::string_view siteBase)
-    : m_gH(TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({siteBase}))
+MapPageBuilder::MapPageBuilder(std::string_view siteBase, TextSink& page)
+    : m_page(&page)
+    , m_gH(TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({siteBase}))
     , m_zoom(zoom)
 {
 }
@@ -66,31 +67,30 @@ void MapPageBuilder::AddMarker(const ApRecord& record)
     std::replace(m_windowText.begin(), m_windowText.end(), ':', '-');
 
     const std::string name = m_markerNames.claim(record.Identifier);
-    markerTemplate().appendFilled(m_marker3, {name, m_ssidText, record.Longitude, record.Latitude, m_windowText});
-    m_marker3 += kLineEnd;
+    m_marker2.clear();
+    markerTemplate().appendFilled(m_marker2, {name, m_ssidText, record.Longitude, record.Latitude, m_windowText});
+    m_marker2 += kLineEnd;
+    // The head is final once the first marker is there: the map is centred
+    // on the run's first access point.
+    if (!m_headWritten) {
+        writeHead(*m_page);
+        m_headWritten = true;
+    }
+    m_page->write(m_marker2);
 }
 
-std::array<std::string_view, 4> MapPageBuilder::pageHead() const { return {m_gH, kLineEnd, m_zoom, kLineEnd}; }
-
-std::array<std::string_view, 2> MapPageBuilder::pageFoot() const { return {kLineEnd, footer}; }
-
-std::array<std::string_view, 7> MapPageBuilder::pageParts() const
+void MapPageBuilder::writeHead(TextSink& sink) const
 {
-    const auto head = pageHead();
-    const auto foot = pageFoot();
-    return {head[0], head[1], head[2], head[3], m_marker3, foot[0], foot[1]};
+    sink.write(m_gH);
+    sink.write(kLineEnd);
+    sink.write(m_zoom);
+    sink.write(kLineEnd);
 }
 
-void MapPageBuilder::takeMarkers(std::string& markers)
+void MapPageBuilder::writePageEnd(TextSink& end) const
 {
-    markers.clear();
-    markers.swap(m_marker3);
-}
-
-std::string MapPageBuilder::AssemblePage() const
-{
-    std::string page;
-    for (const std::string_view part : pageParts())
-        page += part;
-    return page;
+    if (!m_headWritten)
+        writeHead(end);
+    end.write(kLineEnd);
+    end.write(footer);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ConversionProgress.h"
 #include "EarthDocumentBuilder.h"
 #include "ExportReader.h"
 #include "MapPageBuilder.h"
+#include "TextSink.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,26 +20,39 @@ struct ConversionReport {
     ExportReadCounts counts;
 };
 
-// Converts summary exports into the run's map page and Earth document. One
-// converter lives for the whole run: every conversion adds its markers and
-// placemarks to those of the earlier ones, the map stays centred on the
-// run's first access point, and pass numbers start at 1 in every conversion.
+// "FILE: no access points found", for a file that gave none.
+std::string noAccessPointsMessage(std::string_view file);
+// "out of memory while converting FILE".
+std::string outOfMemoryMessage(std::string_view file);
+
+// Converts summary exports into the run's map page and Earth document, which
+// it writes into the sinks it is given as they grow. One converter lives for
+// the whole run: every conversion adds its markers and placemarks to those
+// of the earlier ones, the map stays centred on the run's first access
+// point, and pass numbers start at 1 in every conversion.
 class SummaryConverter {
 public:
-    explicit SummaryConverter(std::string_view siteBase);
+    SummaryConverter(std::string_view siteBase, TextSink& page, TextSink& document);
 
     // Converts the export fileName in folder. A file that cannot be read
-    // changes nothing. afterEachRecord, when given, runs after every access
-    // point taken, for writing the page and the document while they grow.
+    // changes nothing. With progress, reports how far it has come and
+    // throws ConversionCancelled when asked to give up.
     ConversionReport ConvertSummary(
-        const std::string& folder, const std::string& fileName, const std::function<void()>& afterEachRecord = {});
+        const std::string& folder, const std::string& fileName, ConversionProgress* progress = nullptr);
     // Converts an export already in memory, in any encoding TextEncoding.h reads.
-    ExportReadCounts convertExport(std::string bytes, const std::function<void()>& afterEachRecord = {});
+    ExportReadCounts convertExport(std::string bytes, ConversionProgress* progress = nullptr);
 
     const MapPageBuilder& mapPage() const { return m_mapPage; }
     const EarthDocumentBuilder& earthDocument() const { return m_earthDocument; }
-    MapPageBuilder& mapPage() { return m_mapPage; }
-    EarthDocumentBuilder& earthDocument() { return m_earthDocument; }
+
+    // The builders' state, to set the run back to it after a conversion
+    // given up. The sinks' texts are their owner's to set back.
+    struct Checkpoint {
+        MapPageBuilder mapPage;
+        EarthDocumentBuilder earthDocument;
+    };
+    Checkpoint checkpoint() const { return {m_mapPage, m_earthDocument}; }
+    void restore(const Checkpoint& checkpoint);
 
 private:
     MapPageBuilder m_mapPage;

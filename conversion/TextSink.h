@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     void write(std::string_view text) override { m_text += text; }
     const std::string& text() const { return m_text; }
     std::string take() { return std::move(m_text); }
+    std::size_t size() const { return m_text.size(); }
+    // Drops what was written after the first size bytes.
+    void truncate(std::size_t size) { m_text.resize(std::min(size, m_text.size())); }
 
 private:
     std::string m_text;

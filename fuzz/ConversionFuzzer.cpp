@@ -3,7 +3,9 @@
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
 #include "OutputInvariants.h"
+#include "PageHeadTemplate.h"
 #include "SummaryConverter.h"
+#include "TextTemplate.h"
 
 #include <libxml/parser.h>
 #include <sanitizer/allocator_interface.h>
@@ -56,16 +58,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    static const std::string pageHead(MapPageBuilder(kSite).pageParts()[0]);
+    static const std::string pageHead = TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({kSite});
 
     const std::size_t before = __sanitizer_get_current_allocated_bytes();
     g_peakBytes = before;
     g_measuring = true;
-    SummaryConverter converter(kSite);
+    StringSink page;
+    StringSink document;
+    SummaryConverter converter(kSite, page, document);
     const ExportReadCounts first = converter.convertExport(std::string(bytes));
     const ExportReadCounts second = converter.convertExport(std::string(bytes));
-    const std::string page = converter.mapPage().AssemblePage();
-    const std::string document = converter.earthDocument().BuildEarthDocument();
+    converter.mapPage().writePageEnd(page);
+    converter.earthDocument().writeDocumentEnd(document);
     g_measuring = false;
 
     const std::size_t grown = g_peakBytes - before;
@@ -80,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ApRecord> taken = recordsOfExport(bytes);
     std::vector<ApRecord> records = taken;
     records.insert(records.end(), taken.begin(), taken.end());
-    failOn("map.html", mapPageFaults(page, pageHead, records));
-    failOn("GoogleEarth.kml", earthDocumentFaults(document, records));
+    failOn("map.html", mapPageFaults(page.text(), pageHead, records));
+    failOn("GoogleEarth.kml", earthDocumentFaults(document.text(), records));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "DesktopCommands.h"
 
+#include "OutputSet.h"
 #include "UserFolders.h"
 
 #include <filesystem>
@@ -43,19 +44,31 @@ SaveResult noFolderFor(const char* fileName)
 
 } // namespace
 
-SaveResult saveAndLaunchMap(const MapPageBuilder& mapPage, Opener& opener)
+SaveResult saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText)
+{
+    OutputSet files(folder);
+    TextSink& text = files.add(fileName);
+    if (!files.open())
+        return files.failure();
+    writeText(text);
+    if (!files.commit())
+        return files.failure();
+    return {true, outputPath(folder, fileName), {}};
+}
+
+SaveResult saveAndLaunchMap(const TextWriter& writePage, Opener& opener)
 {
     const std::string folder = outputFolder();
     if (folder.empty())
         return noFolderFor(kMapFileName);
-    SaveResult result = writeMapPage(folder, mapPage);
+    SaveResult result = saveTextFile(folder, kMapFileName, writePage);
     if (result.saved)
         opener.open(result.path);
     return result;
 }
 
-SaveResult saveForGoogleEarth(const EarthDocumentBuilder& earthDocument)
+SaveResult saveForGoogleEarth(const TextWriter& writeDocument)
 {
     const std::string folder = outputFolder();
-    return folder.empty() ? noFolderFor(kEarthFileName) : writeEarthDocument(folder, earthDocument);
+    return folder.empty() ? noFolderFor(kEarthFileName) : saveTextFile(folder, kEarthFileName, writeDocument);
 }

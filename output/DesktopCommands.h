@@ -1,10 +1,10 @@
 #pragma once
 
-#include "EarthDocumentBuilder.h"
-#include "MapPageBuilder.h"
 #include "Opener.h"
 #include "OutputFiles.h"
+#include "TextSink.h"
 
+#include <functional>
 #include <string>
 
 // Special-folder numbers, as the desktop's shell numbers its folders.
@@ -20,9 +20,16 @@ std::string GetSpecialFolderPath(int folderNumber);
 // there is no desktop folder; empty when there is neither.
 std::string outputFolder();
 
+// Writes a file's whole text into the sink it is given.
+using TextWriter = std::function<void(TextSink&)>;
+
+// Saves the text writeText writes as fileName in folder, replacing an
+// earlier file whole or not at all.
+SaveResult saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText);
+
 // The map command: saves the page as "map.html" and opens it in the default
 // browser. A page that could not be saved is not opened.
-SaveResult saveAndLaunchMap(const MapPageBuilder& mapPage, Opener& opener);
+SaveResult saveAndLaunchMap(const TextWriter& writePage, Opener& opener);
 
 // The Earth command: saves the document as "GoogleEarth.kml".
-SaveResult saveForGoogleEarth(const EarthDocumentBuilder& earthDocument);
+SaveResult saveForGoogleEarth(const TextWriter& writeDocument);

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "EarthDocumentBuilder.h"
-#include "MapPageBuilder.h"
-
 #include <string>
 #include <string_view>
 
@@ -21,8 +18,4 @@ struct SaveResult {
 };
 
 // The path of fileName in folder.
-std::string outputPath(const std::string& folder, const char* fileName);
-
-// Each file is replaced whole or not at all.
-SaveResult writeMapPage(const std::string& folder, const MapPageBuilder& mapPage);
-SaveResult writeEarthDocument(const std::string& folder, const EarthDocumentBuilder& earthDocument);
+std::string outputPath(const std::string& folder, std::string_view fileName);

@@ -31,7 +31,7 @@ Form1::Form1(
     , m_messageBoxes(messageBoxes)
     , m_registry(registry)
     , m_programStarter(programStarter)
-    , m_converter(siteBase())
+    , m_output(siteBase())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KIVEL: Tarnivo"));
@@ -130,7 +130,7 @@ void Form1::showPicker()
 {
     showMinimized();
     if (!m_picker) {
-        m_picker = new Form2(m_converter, m_messageBoxes);
+        m_picker = new Form2(m_output, m_messageBoxes);
         connect(m_picker, &Form2::converted, this, &Form1::conversionEnded);
         connect(m_picker, &Form2::cancelled, this, &Form1::restore);
         m_picker->move(normalGeometry().center() - m_picker->rect().center());
@@ -157,14 +157,14 @@ void Form1::restore()
 
 void Form1::saveMap()
 {
-    const SaveResult result = saveAndLaunchMap(m_converter.mapPage(), m_opener);
+    const SaveResult result = saveAndLaunchMap([this](TextSink& page) { m_output.writeMapPage(page); }, m_opener);
     if (!result.saved)
         m_messageBoxes.showMessage(result.failureMessage());
 }
 
 void Form1::saveEarthDocument()
 {
-    const SaveResult result = saveForGoogleEarth(m_converter.earthDocument());
+    const SaveResult result = saveForGoogleEarth([this](TextSink& document) { m_output.writeEarthDocument(document); });
     if (!result.saved)
         m_messageBoxes.showMessage(result.failureMessage());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SummaryConverter.h"
+#include "KeptOutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -64,7 +64,7 @@ private:
     MessageBoxes& m_messageBoxes;
     Registry& m_registry;
     ProgramStarter& m_programStarter;
-    SummaryConverter m_converter;
+    KeptOutput m_output;
     QWidget* m_client = nullptr;
     QPlainTextEdit* m_instructions = nullptr;
     QPushButton* m_mapCommand = nullptr;

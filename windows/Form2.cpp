@@ -1,9 +1,9 @@
 #include "Form2.h"
 
 #include "FolderListing.h"
+#include "KeptOutput.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
-#include "SummaryConverter.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,9 +32,9 @@ protected:
 
 } // namespace
 
-Form2::Form2(SummaryConverter& converter, MessageBoxes& messageBoxes, QWidget* parent)
+Form2::Form2(KeptOutput& output, MessageBoxes& messageBoxes, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_converter(converter)
+    , m_output(output)
     , m_messageBoxes(messageBoxes)
     , m_drives(DriveList::mountedRoots())
 {
@@ -158,8 +158,8 @@ void Form2::openSelectedFile()
     const QList<QListWidgetItem*> selected = m_fileList->selectedItems();
     const QString name = selected.isEmpty() ? QString() : selected.front()->text();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ConversionReport report =
-        m_converter.ConvertSummary(QFile::encodeName(m_folder).toStdString(), QFile::encodeName(name).toStdString());
+    const ConversionReport report = m_output.converter().ConvertSummary(
+        QFile::encodeName(m_folder).toStdString(), QFile::encodeName(name).toStdString());
     QGuiApplication::restoreOverrideCursor();
     if (!report.fileRead) {
         m_messageBoxes.showMessage(kFileOpenErrorMessage);

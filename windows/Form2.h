@@ -10,7 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
-class SummaryConverter;
+class KeptOutput;
 
 // The file picker: a drive list, a folder list and a list of the folder's
 // "*.kivel" files, a box echoing the name of the file last clicked, and the
@@ -21,7 +21,7 @@ class Form2 : public QWidget {
     Q_OBJECT
 
 public:
-    Form2(SummaryConverter& converter, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+    Form2(KeptOutput& output, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
 
     // The folder whose files the file list shows.
     QString folder() const { return m_folder; }
@@ -43,7 +43,7 @@ private:
     void openSelectedFile();
     void cancel();
 
-    SummaryConverter& m_converter;
+    KeptOutput& m_output;
     MessageBoxes& m_messageBoxes;
     DriveList m_drives;
     QString m_drive;

@@ -1,5 +1,6 @@
 #include "EarthDocumentBuilder.h"
 
+#include "KeptText.h"
 #include "PageText.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const std::vector<std::string> kHeader = {
 
 TEST(EarthDocumentBuilder, WorkedExample)
 {
-    EarthDocumentBuilder earth;
+    KeptEarthDocument earth;
     earth.AddPlacemark(record("38.95941", "-98.26172", "homenet"));
     std::vector<std::string> expected = kHeader;
     expected.insert(expected.end(),
@@ -53,12 +54,12 @@ TEST(EarthDocumentBuilder, DocumentWithoutPlacemarks)
 {
     std::vector<std::string> expected = kHeader;
     expected.insert(expected.end(), {"</Folder>", "</kml>"});
-    EXPECT_EQ(splitCrLfLines(EarthDocumentBuilder().BuildEarthDocument()), expected);
+    EXPECT_EQ(splitCrLfLines(KeptEarthDocument().BuildEarthDocument()), expected);
 }
 
 TEST(EarthDocumentBuilder, SouthAndEastAreSigned)
 {
-    EarthDocumentBuilder earth;
+    KeptEarthDocument earth;
     earth.AddPlacemark(record("-33.86882", "151.20929", "cafe"));
     const std::string document = earth.BuildEarthDocument();
     EXPECT_NE(document.find("<longitude>151.20929</longitude>"), std::string::npos);
@@ -68,7 +69,7 @@ TEST(EarthDocumentBuilder, SouthAndEastAreSigned)
 
 TEST(EarthDocumentBuilder, NamesAreXmlText)
 {
-    EarthDocumentBuilder earth;
+    KeptEarthDocument earth;
     earth.AddPlacemark(record("1", "2", "Tom&Jerry<ssid>]]>", "<mac> "));
     const std::vector<std::string> lines = splitCrLfLines(earth.BuildEarthDocument());
     EXPECT_EQ(lines[6], "  <name>SSID:Tom&amp;Jerry&lt;ssid&gt;]]&gt;| MAC: &lt;mac&gt; </name>");
@@ -76,15 +77,12 @@ TEST(EarthDocumentBuilder, NamesAreXmlText)
 
 TEST(EarthDocumentBuilder, PlacemarksAccumulateInOrder)
 {
-    EarthDocumentBuilder earth;
+    KeptEarthDocument earth;
     earth.AddPlacemark(record("1", "2", "first"));
     earth.AddPlacemark(record("3", "4", "second"));
     const std::string document = earth.BuildEarthDocument();
     EXPECT_LT(document.find("SSID:first|"), document.find("SSID:second|"));
-    std::string joined;
-    for (const std::string_view part : earth.documentParts())
-        joined += part;
-    EXPECT_EQ(joined, document);
+    EXPECT_EQ(earth.BuildEarthDocument(), document);
 }
 
 } // namespace

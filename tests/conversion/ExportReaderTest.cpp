@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportReaderRecord,
 TEST(ExportReader, CountsEveryLineOnce)
 {
     const std::string text =
-        "Network Stumbler export\r\n" // header without "#"
+        "Network Stumbler export\r\n" // skipped: a header line without "#"
         "# $Format: wi-scan summary with extensions\r\n" // header
         + exportLine(kNorth, kWest, "( one )") // record
         + "\r\n" // blank
@@ -138,14 +138,53 @@ TEST(ExportReader, CountsEveryLineOnce)
     const std::vector<ApRecord> records = readRecords(text, &counts);
     EXPECT_EQ(counts.lines, 8u);
     EXPECT_EQ(counts.records, 2u);
-    EXPECT_EQ(counts.headerLines, 4u);
-    ASSERT_EQ(counts.skipped.size(), 2u);
-    EXPECT_EQ(counts.skipped[0].lineNumber, 5u);
-    EXPECT_EQ(counts.skipped[1].lineNumber, 7u);
+    EXPECT_EQ(counts.headerLines, 3u);
+    ASSERT_EQ(counts.skipped.size(), 3u);
+    EXPECT_EQ(counts.skipped[0].lineNumber, 1u);
+    EXPECT_EQ(counts.skipped[0].reason, SkipReason::kNotARecord);
+    EXPECT_EQ(counts.skipped[1].lineNumber, 5u);
+    EXPECT_EQ(counts.skipped[2].lineNumber, 7u);
     EXPECT_EQ(counts.records + counts.headerLines + counts.skipped.size(), counts.lines);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Ssid, "two");
 }
+
+struct LineCase {
+    const char* name;
+    std::string text;
+    std::size_t records;
+    std::vector<std::size_t> skippedLines;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
+class ExportLines : public testing::TestWithParam<LineCase> { };
+
+// No line vanishes: each is read as a record, or reported with its number,
+// wherever it stands in the file.
+TEST_P(ExportLines, EveryLineIsReadOrReported)
+{
+    ExportReadCounts counts;
+    readRecords(GetParam().text, &counts);
+    EXPECT_EQ(counts.records, GetParam().records);
+    std::vector<std::size_t> skippedLines;
+    for (const SkippedLine& line : counts.skipped)
+        skippedLines.push_back(line.lineNumber);
+    EXPECT_EQ(skippedLines, GetParam().skippedLines);
+    EXPECT_EQ(counts.records + counts.headerLines + counts.skipped.size(), counts.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportLines,
+    testing::Values(LineCase {"LeadingSpacesAndTabs",
+                        " " + exportLine(kNorth, kWest, "( a )") + exportLine(kNorth, kWest, "( b )") + "\t " +
+                            exportLine(kNorth, kWest, "( c )"),
+                        3, {}},
+        LineCase {"LowerCaseHemispheres",
+            exportLine("n 47.5", "w 91.0", "( a )") + exportLine("s 33.8", "e 151.2", "( b )"), 2, {}},
+        LineCase {"TextBeforeTheFirstRecord", "Exported by hand\r\n" + exportLine(kNorth, kWest, "( a )"), 1, {1}},
+        LineCase {"NulBytes", std::string(1000, '\0'), 0, {1}},
+        LineCase {"IndentedComment", "  # a note\r\n" + exportLine(kNorth, kWest, "( a )"), 1, {}}),
+    CaseName());
 
 TEST(ExportReader, MalformedLineNeverSwallowsTheNextRecord)
 {

@@ -1,5 +1,6 @@
 #include "SummaryConverter.h"
 
+#include "KeptText.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,11 @@ class GoldenOutput : public testing::TestWithParam<const char*> { };
 TEST_P(GoldenOutput, MatchesTheReviewedPageAndDocument)
 {
     const std::string name = GetParam();
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     const ConversionReport report = converter.ConvertSummary(TARNIVO_TEST_DATA, name + ".kivel");
     ASSERT_TRUE(report.fileRead) << report.readError;
-    expectMatchesGolden(converter.mapPage().AssemblePage(), name + ".map.html");
-    expectMatchesGolden(converter.earthDocument().BuildEarthDocument(), name + ".kml");
+    expectMatchesGolden(converter.AssemblePage(), name + ".map.html");
+    expectMatchesGolden(converter.BuildEarthDocument(), name + ".kml");
 }
 
 // gpsbabel-netstumbler: a real export, all north and west, coordinates of

@@ -1,5 +1,6 @@
 #include "MapPageBuilder.h"
 
+#include "KeptText.h"
 #include "PageText.h"
 
 #include "CaseName.h"
@@ -26,7 +27,7 @@ void add(MapPageBuilder& page, const ApRecord& r)
 
 TEST(MapPageBuilder, WorkedExample)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("38.95941", "-98.26172", "homenet", 1));
     const std::vector<std::string> expected = {
         "",
@@ -51,7 +52,7 @@ TEST(MapPageBuilder, WorkedExample)
 
 TEST(MapPageBuilder, PageWithoutRecordsKeepsTheCentreUnfilled)
 {
-    const MapPageBuilder page(kSite);
+    const KeptMapPage page(kSite);
     const std::vector<std::string> expected = {
         "",
         "//Set the maps center view and zoom level: EX: Long 38.95940879245423, Lat -98.26171875",
@@ -69,7 +70,7 @@ TEST(MapPageBuilder, PageWithoutRecordsKeepsTheCentreUnfilled)
 
 TEST(MapPageBuilder, HeadLoadsEverythingFromTheSite)
 {
-    const std::string head = MapPageBuilder(kSite).AssemblePage();
+    const std::string head = KeptMapPage(kSite).AssemblePage();
     EXPECT_EQ(head.find("@SITE@"), std::string::npos);
     for (const char* address : {"https://maps.example.net/google.js", "https://maps.example.net/donate.html",
              "https://maps.example.net/map/test.png", "https://maps.example.net/map/mygooglemaplogo.png",
@@ -79,7 +80,7 @@ TEST(MapPageBuilder, HeadLoadsEverythingFromTheSite)
 
 TEST(MapPageBuilder, FirstCentreOfTheRunStays)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("38.95941", "-98.26172", "one", 1));
     add(page, record("-33.86882", "151.20929", "two", 1));
     const std::string text = page.AssemblePage();
@@ -89,7 +90,7 @@ TEST(MapPageBuilder, FirstCentreOfTheRunStays)
 
 TEST(MapPageBuilder, SouthAndEastAreSignedAndLabelled)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("-33.8688200", "151.2092900", "cafe", 1));
     const std::string text = page.AssemblePage();
     EXPECT_NE(text.find("map.centerAndZoom(new GPoint(151.2092900, -33.8688200), 3);"), std::string::npos);
@@ -107,7 +108,7 @@ class MarkerName : public testing::TestWithParam<NameCase> { };
 
 TEST_P(MarkerName, IsAValidUniqueScriptName)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     for (const std::string& identifier : GetParam().identifiers) {
         ApRecord r = record("1.5", "-2.5", "x", 1);
         r.Identifier = identifier;
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkerName,
 
 TEST(MapPageBuilder, HostileSsidStaysInsideItsString)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("1.5", "-2.5", "\"</script><script>window.pwned=1</script>nn.nnn\\", 1, "<b>&amp; "));
     const std::vector<std::string> lines = linesAfterPageHead(page.AssemblePage());
     EXPECT_EQ(lines[7],
@@ -148,7 +149,7 @@ TEST(MapPageBuilder, HostileSsidStaysInsideItsString)
 
 TEST(MapPageBuilder, PageIsAscii)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("1.5", "-2.5", "Caf\u00e9\U0001F4F6\xff", 1, "\u00fc "));
     const std::string text = page.AssemblePage();
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c < 0x7F; }));
@@ -156,20 +157,29 @@ TEST(MapPageBuilder, PageIsAscii)
 
 TEST(MapPageBuilder, ColonsInAMarkerBecomeDashes)
 {
-    MapPageBuilder page(kSite);
+    KeptMapPage page(kSite);
     add(page, record("1.5", "-2.5", "a:b", 1, "00:11 "));
     const std::vector<std::string> lines = linesAfterPageHead(page.AssemblePage());
     EXPECT_EQ(lines[7], "var aa_3Ab1Descr =\"a-b<BR><BR>APMacID 00-11 <BR>GPS- N 1.5, W -2.5\";");
 }
 
-TEST(MapPageBuilder, PagePartsAreThePage)
+// The page goes into its sink as it grows, head first once the map is
+// centred, and can be completed again after more markers.
+TEST(MapPageBuilder, WritesThePageAsItGrows)
 {
-    MapPageBuilder page(kSite);
+    StringSink written;
+    MapPageBuilder page(kSite, written);
+    page.SetMapCenter("1.5", "-2.5");
+    EXPECT_EQ(written.text(), "");
     add(page, record("1.5", "-2.5", "a", 1));
-    std::string joined;
-    for (const std::string_view part : page.pageParts())
-        joined += part;
-    EXPECT_EQ(joined, page.AssemblePage());
+    EXPECT_EQ(written.text().rfind(pageHeadFor(kSite) + "\r\n", 0), 0u);
+    const std::string firstPage = wholePage(written, page);
+    EXPECT_EQ(wholePage(written, page), firstPage);
+    add(page, record("3.5", "4.5", "b", 2));
+    const std::vector<std::string> lines = linesAfterPageHead(wholePage(written, page));
+    EXPECT_EQ(lines[2], "    map.centerAndZoom(new GPoint(-2.5, 1.5), 3);");
+    EXPECT_EQ(lines[5], "var aa1 = new GMarker(new GPoint(-2.5,1.5),icon);");
+    EXPECT_EQ(lines[13], "var ab2 = new GMarker(new GPoint(4.5,3.5),icon);");
 }
 
 } // namespace

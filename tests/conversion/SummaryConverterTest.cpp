@@ -1,5 +1,6 @@
 #include "SummaryConverter.h"
 
+#include "KeptText.h"
 #include "PageText.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
@@ -32,11 +33,11 @@ TEST_F(SummaryConverterFiles, SecondConversionAddsToTheFirst)
 {
     write("first.kivel", "# header\r\n" + kRecordOne + kRecordTwo);
     write("second.kivel", "S 33.8688200\tE 151.2092900\t( linksys )\tBSS\t( 00:30:bb:1d:6d:13 )\r\n");
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     EXPECT_EQ(converter.ConvertSummary(folder(), "first.kivel").counts.records, 2u);
     EXPECT_EQ(converter.ConvertSummary(folder(), "second.kivel").counts.records, 1u);
 
-    const std::vector<std::string> page = linesAfterPageHead(converter.mapPage().AssemblePage());
+    const std::vector<std::string> page = linesAfterPageHead(converter.AssemblePage());
     // Centred on the run's first access point; markers in the order taken;
     // pass numbers start at 1 again, and the name that repeats is made unique.
     EXPECT_EQ(page[2], "    map.centerAndZoom(new GPoint(-91.0121750, 47.7111183), 3);");
@@ -44,7 +45,7 @@ TEST_F(SummaryConverterFiles, SecondConversionAddsToTheFirst)
     EXPECT_EQ(page[13], "var adefault2 = new GMarker(new GPoint(-91.0120617,47.7108850),icon);");
     EXPECT_EQ(page[21], "var alinksys1_2 = new GMarker(new GPoint(151.2092900,-33.8688200),icon);");
 
-    const std::string document = converter.earthDocument().BuildEarthDocument();
+    const std::string document = converter.BuildEarthDocument();
     EXPECT_LT(document.find("<latitude>47.7108850</latitude>"), document.find("<latitude>-33.8688200</latitude>"));
 }
 
@@ -52,10 +53,10 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
 {
     write("good.kivel", kRecordOne);
     std::filesystem::create_directory(folder() + "/folder.kivel");
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     converter.ConvertSummary(folder(), "good.kivel");
-    const std::string pageBefore = converter.mapPage().AssemblePage();
-    const std::string documentBefore = converter.earthDocument().BuildEarthDocument();
+    const std::string pageBefore = converter.AssemblePage();
+    const std::string documentBefore = converter.BuildEarthDocument();
 
     struct Case {
         const char* fileName;
@@ -68,41 +69,40 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
         EXPECT_EQ(report.readError, c.reason) << c.fileName;
         EXPECT_EQ(report.path, (std::filesystem::path(folder()) / c.fileName).string());
     }
-    EXPECT_EQ(converter.mapPage().AssemblePage(), pageBefore);
-    EXPECT_EQ(converter.earthDocument().BuildEarthDocument(), documentBefore);
+    EXPECT_EQ(converter.AssemblePage(), pageBefore);
+    EXPECT_EQ(converter.BuildEarthDocument(), documentBefore);
     EXPECT_STREQ(kFileOpenErrorMessage, "File open error, Please select a file first.");
 }
 
 TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
 {
     write("empty.kivel", "");
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     const ConversionReport report = converter.ConvertSummary(folder(), "empty.kivel");
     EXPECT_TRUE(report.fileRead);
     EXPECT_EQ(report.counts.lines, 0u);
-    EXPECT_NE(converter.mapPage().AssemblePage().find("new GPoint(-ww.www, nn.nnn)"), std::string::npos);
+    EXPECT_NE(converter.AssemblePage().find("new GPoint(-ww.www, nn.nnn)"), std::string::npos);
 }
 
 TEST(SummaryConverter, SkippedLinesNeitherCentreNorMark)
 {
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     const ExportReadCounts counts = converter.convertExport(
         "N 0.0\tW 0.0\t( nofix )\tBSS\t( 00:00:00:00:00:01 )\r\nN 99\tW 1\t( bad )\tBSS\t( 00:00:00:00:00:02 )\r\n" +
         kRecordTwo);
     EXPECT_EQ(counts.records, 1u);
     EXPECT_EQ(counts.skipped.size(), 2u);
-    const std::vector<std::string> page = linesAfterPageHead(converter.mapPage().AssemblePage());
+    const std::vector<std::string> page = linesAfterPageHead(converter.AssemblePage());
     EXPECT_EQ(page[2], "    map.centerAndZoom(new GPoint(-91.0120617, 47.7108850), 3);");
     EXPECT_EQ(page[5], "var adefault1 = new GMarker(new GPoint(-91.0120617,47.7108850),icon);");
 }
 
 TEST(SummaryConverter, Windows1252ExportGivesUtf8Document)
 {
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     converter.convertExport("N 48.1\tE 11.5\t( Caf\xe9 M\xfcnchen )\tBSS\t( 00:11:22:33:44:55 )\r\n");
-    EXPECT_NE(converter.earthDocument().BuildEarthDocument().find("<name>SSID:Caf\u00e9M\u00fcnchen| MAC: "),
-        std::string::npos);
-    EXPECT_NE(converter.mapPage().AssemblePage().find("\"Caf\\u00E9M\\u00FCnchen<BR>"), std::string::npos);
+    EXPECT_NE(converter.BuildEarthDocument().find("<name>SSID:Caf\u00e9M\u00fcnchen| MAC: "), std::string::npos);
+    EXPECT_NE(converter.AssemblePage().find("\"Caf\\u00E9M\\u00FCnchen<BR>"), std::string::npos);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DesktopCommands.h"
 
+#include "KeptText.h"
+
 #include "RecordingOpener.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
@@ -28,7 +30,8 @@ protected:
     }
 
     std::filesystem::path m_home;
-    MapPageBuilder m_page {"https://maps.example.net"};
+    KeptMapPage m_page {"https://maps.example.net"};
+    const TextWriter m_writePage = [this](TextSink& page) { page.write(m_page.AssemblePage()); };
     RecordingOpener m_opener;
 };
 
@@ -48,7 +51,7 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
     const std::string path = (m_home / "Desktop" / "map.html").string();
     writeTestFile(path, "an older page that is longer than the new one" + std::string(100000, '.'));
     for (int press = 1; press <= 2; ++press) {
-        const SaveResult result = saveAndLaunchMap(m_page, m_opener);
+        const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
         EXPECT_TRUE(result.saved) << result.error;
         EXPECT_EQ(result.path, path);
     }
@@ -59,7 +62,7 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
 TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 {
     std::filesystem::create_directories(m_home / "Desktop" / "map.html");
-    const SaveResult result = saveAndLaunchMap(m_page, m_opener);
+    const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(
         result.failureMessage(), "Could not write " + (m_home / "Desktop" / "map.html").string() + ": Is a directory");
@@ -70,7 +73,8 @@ TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 TEST_F(DesktopCommands, WithoutDesktopFilesGoHome)
 {
     configureDesktop("$HOME/Missing");
-    const SaveResult result = saveForGoogleEarth(EarthDocumentBuilder());
+    const SaveResult result =
+        saveForGoogleEarth([](TextSink& document) { document.write(KeptEarthDocument().BuildEarthDocument()); });
     EXPECT_TRUE(result.saved) << result.error;
     EXPECT_EQ(result.path, (m_home / "GoogleEarth.kml").string());
 }
@@ -79,7 +83,7 @@ TEST_F(DesktopCommands, WithoutDesktopOrHomeNothingIsWritten)
 {
     setenv("HOME", "", 1);
     setenv("XDG_CONFIG_HOME", "", 1);
-    const SaveResult result = saveAndLaunchMap(m_page, m_opener);
+    const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.failureMessage(), "Could not write map.html: there is no desktop or home folder");
     EXPECT_TRUE(m_opener.opened.empty());

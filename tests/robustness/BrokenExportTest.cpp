@@ -5,6 +5,8 @@
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
+#include "KeptText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,7 +101,7 @@ std::vector<BrokenExport> brokenExports()
         {"EmptyFile", [] { return ""s; }, 0, {}},
         {"OnlySpaces", [] { return "        "s; }, 0, {}},
         {"OnlyAHeader", [] { return kHeader; }, 0, {}},
-        {"BinaryGarbageIsAHeader", [] { return binaryGarbage(64 * 1024); }, 0, {}},
+        {"BinaryGarbageIsReported", [] { return binaryGarbage(64 * 1024); }, 0, {"1: skipped: "s + kNotARecord}},
         {"BinaryGarbageAfterARecord", [] { return kHeader + record("cafe") + binaryGarbage(4096); }, 1,
             {"6: skipped: "s + kNotARecord}},
         {"NulBytes", [] { return record("nul\0inside"s) + "\0\0\0\0\r\n"s + record("mac", "0f:\0:25"s); }, 2,
@@ -171,11 +173,12 @@ TEST_P(BrokenExportConversion, EveryLineIsTakenOrReported)
     std::string skipped;
     for (const std::string& line : broken.skipped)
         skipped += file + ":" + line + "\n";
+    if (broken.taken == 0)
+        skipped += file + ": no access points found\n";
     EXPECT_EQ(run.err, skipped);
 
     ASSERT_EQ(records.size(), broken.taken);
-    for (const std::string& fault :
-        mapPageFaults(writtenText(folder / "map.html"), MapPageBuilder(kSite).pageParts()[0], records))
+    for (const std::string& fault : mapPageFaults(writtenText(folder / "map.html"), pageHeadFor(kSite), records))
         ADD_FAILURE() << "map.html: " << fault;
     for (const std::string& fault : earthDocumentFaults(writtenText(folder / "GoogleEarth.kml"), records))
         ADD_FAILURE() << "GoogleEarth.kml: " << fault;

@@ -1,9 +1,12 @@
 #include "CaseName.h"
 #include "ConvertCommand.h"
+#include "DesktopCommands.h"
 #include "OutputFiles.h"
 #include "ScratchFolder.h"
 #include "SummaryConverter.h"
 #include "TestFiles.h"
+
+#include "KeptText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +30,7 @@
 // file system mounted where only that child sees it (this needs root, as CI
 // runs; elsewhere those cases are skipped), or a limit on the size of the
 // files it may write, which holds for root too. A folder standing where
-// "map.html" should go and a missing folder are in WholeFileWriterTest and
+// "map.html" should go and a missing folder are in OutputSetTest and
 // DesktopCommandsTest. tarnivo-convert, which writes while it converts, must
 // answer the same way.
 
@@ -70,7 +73,7 @@ bool mountSmallDisk(const std::filesystem::path& folder, std::string& why)
 
 // In the child: refuses as asked, tries both writes of the windows' commands
 // and a run of tarnivo-convert on exportPath, and tells what happened.
-int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder, const SummaryConverter& converter,
+int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder, const KeptConversion& converter,
     const std::string& exportPath, std::string& outcome)
 {
     if (disk.refusal != Refusal::FileSizeLimit && !mountSmallDisk(folder, outcome))
@@ -88,8 +91,11 @@ int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder,
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
-    for (const SaveResult& result : {writeMapPage(folder.string(), converter.mapPage()),
-             writeEarthDocument(folder.string(), converter.earthDocument())})
+    const std::string page = converter.AssemblePage();
+    const std::string document = converter.BuildEarthDocument();
+    for (const SaveResult& result :
+        {saveTextFile(folder.string(), kMapFileName, [&](TextSink& sink) { sink.write(page); }),
+            saveTextFile(folder.string(), kEarthFileName, [&](TextSink& sink) { sink.write(document); })})
         outcome += result.saved ? "saved " + result.path + "\n" : result.failureMessage() + "\n";
     std::ostringstream out;
     std::ostringstream err;
@@ -111,7 +117,7 @@ TEST_P(FailingDiskWrite, NamesFileAndReasonAndKeepsTheEarlierFile)
     std::filesystem::create_directory(folder);
     const std::string exportPath = (scratch / "walk.kivel").string();
     writeTestFile(exportPath, largeExport());
-    SummaryConverter converter("https://maps.example.net");
+    KeptConversion converter("https://maps.example.net");
     converter.convertExport(largeExport());
 
     int channel[2];

@@ -5,6 +5,8 @@
 #include "SummaryConverter.h"
 #include "TestFiles.h"
 
+#include "KeptText.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -88,7 +90,7 @@ class HostileExportConversion : public testing::TestWithParam<HostileExport> { }
 TEST_P(HostileExportConversion, OutputsHoldEveryRecordAndParse)
 {
     const HostileExport& hostile = GetParam();
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     std::vector<ApRecord> records;
     for (int conversion = 1; conversion <= 2; ++conversion) {
         const ExportReadCounts counts = converter.convertExport(hostile.bytes);
@@ -100,10 +102,10 @@ TEST_P(HostileExportConversion, OutputsHoldEveryRecordAndParse)
         records.insert(records.end(), taken.begin(), taken.end());
     }
 
-    const std::string page = converter.mapPage().AssemblePage();
-    for (const std::string& fault : mapPageFaults(page, MapPageBuilder(kSite).pageParts()[0], records))
+    const std::string page = converter.AssemblePage();
+    for (const std::string& fault : mapPageFaults(page, pageHeadFor(kSite), records))
         ADD_FAILURE() << "map.html: " << fault;
-    for (const std::string& fault : earthDocumentFaults(converter.earthDocument().BuildEarthDocument(), records))
+    for (const std::string& fault : earthDocumentFaults(converter.BuildEarthDocument(), records))
         ADD_FAILURE() << "GoogleEarth.kml: " << fault;
 
     const std::vector<std::string> scripts = inlineScripts(page);
@@ -122,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileExportConversion, testing::ValuesIn(hosti
 TEST(HostileExportChecks, CatchAnUnescapedQuote)
 {
     const std::string bytes = record("say \"hi");
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     converter.convertExport(bytes);
-    std::string page = converter.mapPage().AssemblePage();
+    std::string page = converter.AssemblePage();
     const std::size_t escaped = page.find("&quot;");
     ASSERT_NE(escaped, std::string::npos);
     page.replace(escaped, 6, "\"");
 
-    EXPECT_FALSE(mapPageFaults(page, MapPageBuilder(kSite).pageParts()[0], recordsOfExport(bytes)).empty());
+    EXPECT_FALSE(mapPageFaults(page, pageHeadFor(kSite), recordsOfExport(bytes)).empty());
     const std::vector<std::string> scripts = inlineScripts(page);
     ASSERT_EQ(scripts.size(), 3u);
     EXPECT_NE(scriptSyntaxError(scripts[2], scratchFolder() / "broken.js"), "");
@@ -138,9 +140,9 @@ TEST(HostileExportChecks, CatchAnUnescapedQuote)
 TEST(HostileExportChecks, CatchAMarkupCharacterInTheEarthDocument)
 {
     const std::string bytes = record("fish & chips");
-    SummaryConverter converter(kSite);
+    KeptConversion converter(kSite);
     converter.convertExport(bytes);
-    std::string document = converter.earthDocument().BuildEarthDocument();
+    std::string document = converter.BuildEarthDocument();
     const std::size_t escaped = document.find("&amp;");
     ASSERT_NE(escaped, std::string::npos);
     document.replace(escaped, 5, "&");

@@ -1,3 +1,4 @@
+#include "DesktopCommands.h"
 #include "OutputFiles.h"
 #include "SiteBase.h"
 #include "WindowFixture.h"
@@ -295,8 +296,7 @@ void MainWindowTest::saveFailureNamesPathAndReason()
     const QDir desktop(m_run->desktopFolder());
     QVERIFY(desktop.mkpath(fileName + "/kept"));
     const std::string folder = m_run->desktopFolder().toStdString();
-    const SaveResult expected = command == "Command1" ? writeMapPage(folder, MapPageBuilder(siteBase()))
-                                                      : writeEarthDocument(folder, EarthDocumentBuilder());
+    const SaveResult expected = saveTextFile(folder, qPrintable(fileName), [](TextSink&) {});
     QVERIFY(!expected.saved);
 
     QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);

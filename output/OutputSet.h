@@ -1,0 +1,46 @@
+#pragma once
+
+#include "OutputFileSystem.h"
+#include "OutputFiles.h"
+#include "TextSink.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A set of files written into one folder together, whole or not at all:
+// after commit() every file of the set holds its new text, and after any
+// failure, or when the set is dropped uncommitted, every earlier file of
+// those names is as it was and no temporary is left.
+//
+// Each file is written through its sink into a temporary beside its final
+// name while the run goes on. commit() ends each with kFileEnd, syncs them
+// all to the disk, and only then renames them, the folder locked meanwhile
+// so that sets committed into one folder at once take turns.
+class OutputSet {
+public:
+    explicit OutputSet(std::string folder, OutputFileSystem& fileSystem = systemFileSystem());
+    ~OutputSet();
+    OutputSet(const OutputSet&) = delete;
+    OutputSet& operator=(const OutputSet&) = delete;
+
+    // Adds fileName to the set, before open(); what is written to the sink
+    // returned, which lives as long as the set, becomes the file's text.
+    TextSink& add(const std::string& fileName);
+
+    bool open();
+    bool commit();
+
+    // The first failure, as the user is told of it.
+    const SaveResult& failure() const { return m_failure; }
+
+private:
+    class File;
+
+    bool fail(const std::string& path, const std::string& error);
+
+    std::string m_folder;
+    OutputFileSystem& m_fileSystem;
+    std::vector<std::unique_ptr<File>> m_files;
+    SaveResult m_failure;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <csignal>
+#include <string>
+
+// The temporaries that a signal removes: a fixed table that the signal
+// handler can walk without taking a lock or allocating.
+
+// Remembers path; returns its place in the table, or -1 when the table is full.
+int rememberTemporary(const std::string& path);
+void forgetTemporary(int place);
+
+// Holds back SIGINT, SIGTERM and SIGHUP while it lives, so that no signal
+// falls between the renames that put a set of files in place.
+class SignalsHeldBack {
+public:
+    SignalsHeldBack();
+    ~SignalsHeldBack();
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+private:
+    sigset_t m_previous;
+};

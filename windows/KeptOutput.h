@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SummaryConverter.h"
+#include "TextSink.h"
+
+#include <string_view>
+
+// The run's conversions as the windows keep them: the converter, and the
+// page and the document it has written so far, held in memory until a
+// command saves them.
+class KeptOutput {
+public:
+    explicit KeptOutput(std::string_view siteBase);
+    KeptOutput(const KeptOutput&) = delete;
+    KeptOutput& operator=(const KeptOutput&) = delete;
+
+    SummaryConverter& converter() { return m_converter; }
+
+    // The whole page and the whole document, as the run has them now.
+    void writeMapPage(TextSink& sink) const;
+    void writeEarthDocument(TextSink& sink) const;
+
+    // A point of the run to come back to, when a conversion is given up.
+    struct Mark {
+        SummaryConverter::Checkpoint converter;
+        std::size_t pageSize;
+        std::size_t documentSize;
+    };
+    Mark mark() const;
+    void rollBack(const Mark& mark);
+
+private:
+    StringSink m_page;
+    StringSink m_document;
+    SummaryConverter m_converter;
+};
