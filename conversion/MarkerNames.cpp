@@ -2,19 +2,20 @@
 
 namespace {
 
+// Room kept in a name for "_" and a suffix of up to ten digits.
+constexpr std::size_t kSuffixRoom = 11;
+
 bool isNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
 
-// "a" and the identifier, each byte that a script name cannot hold written
-// as "_" and two hex digits: "my.net3" -> "amy_2Enet3".
-std::string validName(std::string_view identifier)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void appendNameCharacters(std::string& name, std::string_view text)
 {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string name = "a";
-    name.reserve(identifier.size() + 1);
-    for (const char c : identifier) {
+    for (const char c : text) {
         if (isNameCharacter(c)) {
             name += c;
         } else {
@@ -24,6 +25,27 @@ std::string validName(std::string_view identifier)
             name += kHexDigits[byte & 0xF];
         }
     }
+}
+
+// "a" and the identifier, each byte that a script name cannot hold written
+// as "_" and two hex digits: "my.net3" -> "amy_2Enet3". Past longest bytes,
+// the beginning of the name stands for the whole and the identifier's last
+// digits, its pass number, end it.
+std::string validName(std::string_view identifier, std::size_t longest)
+{
+    std::string name = "a";
+    std::size_t digits = 0;
+    while (digits < identifier.size() && isDigit(identifier[identifier.size() - 1 - digits]))
+        ++digits;
+    const std::string_view passNumber = identifier.substr(identifier.size() - digits);
+    const std::string_view rest = identifier.substr(0, identifier.size() - digits);
+    // Three bytes of name at most per byte of identifier: only what can fit
+    // is escaped, so a long identifier costs no more than a short one.
+    appendNameCharacters(name, rest.substr(0, longest));
+    const std::size_t room = longest > passNumber.size() ? longest - passNumber.size() : 1;
+    if (name.size() > room)
+        name.resize(room);
+    name += passNumber.substr(0, longest - 1);
     return name;
 }
 
@@ -36,12 +58,15 @@ bool MarkerNames::claimIfFree(std::string_view name)
 
 std::string MarkerNames::claim(std::string_view identifier)
 {
-    std::string name = validName(identifier);
+    std::string name = validName(identifier, kLongestName - kSuffixRoom);
+    if (claimIfFree(name))
+        return name;
+    unsigned long& suffix = m_nextSuffix.try_emplace(std::hash<std::string_view>()(name), 2).first->second;
     const std::size_t stem = name.size();
-    for (unsigned long suffix = 2; !claimIfFree(name); ++suffix) {
+    do {
         name.resize(stem);
         name += '_';
-        name += std::to_string(suffix);
-    }
+        name += std::to_string(suffix++);
+    } while (!claimIfFree(name));
     return name;
 }

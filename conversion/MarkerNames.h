@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 // Hands out the script variable names of the page's markers: "a" and the
@@ -13,6 +14,11 @@
 // ends with a digit. That keeps them apart from each other's "...Descr"
 // variables and from the page's own globals.
 //
+// A name costs at most kLongestName bytes, whatever the identifier: a long
+// identifier keeps its beginning and its pass number. A name already taken
+// gets the next free "_2", "_3"... suffix, counted on per name, so that many
+// repeats of one name cost no more than as many different names.
+//
 // Names handed out are remembered by a 64-bit hash, which keeps a run of a
 // million access points small. Equal names have equal hashes, so a name is
 // never handed out twice; two different names that share a hash (about one
@@ -20,6 +26,8 @@
 // suffix it did not need.
 class MarkerNames {
 public:
+    static constexpr std::size_t kLongestName = 240;
+
     std::string claim(std::string_view identifier);
 
 private:
@@ -27,4 +35,6 @@ private:
     bool claimIfFree(std::string_view name);
 
     std::unordered_set<std::uint64_t> m_used;
+    // The next suffix to try, by the hash of the name it follows.
+    std::unordered_map<std::uint64_t, unsigned long> m_nextSuffix;
 };

@@ -1,5 +1,6 @@
 #include "TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -160,6 +161,33 @@ std::string utf16AsUtf8(std::string_view bytes, bool bigEndian)
     return utf8;
 }
 
+namespace {
+
+enum class Utf16Order { None, LittleEndian, BigEndian };
+
+// UTF-16 saved without a byte order mark: in the first line (or the first
+// kLookedAt bytes), every other byte is NUL and the others are not.
+Utf16Order utf16WithoutMark(std::string_view bytes)
+{
+    constexpr std::size_t kLookedAt = 512;
+    const std::size_t end = std::min(bytes.size(), kLookedAt) & ~std::size_t(1);
+    if (end == 0)
+        return Utf16Order::None;
+    bool evenNul = true;
+    bool oddNul = true;
+    for (std::size_t position = 0; position < end; position += 2) {
+        const char even = bytes[position];
+        const char odd = bytes[position + 1];
+        evenNul = evenNul && even == '\0' && odd != '\0';
+        oddNul = oddNul && odd == '\0' && even != '\0';
+        if ((even == '\n' && odd == '\0') || (even == '\0' && odd == '\n'))
+            break;
+    }
+    return oddNul ? Utf16Order::LittleEndian : evenNul ? Utf16Order::BigEndian : Utf16Order::None;
+}
+
+} // namespace
+
 std::string exportTextAsUtf8(std::string bytes)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -168,6 +196,8 @@ std::string exportTextAsUtf8(std::string bytes)
     const std::string_view start = std::string_view(bytes).substr(0, 3);
     if (start.substr(0, 2) == kLittleEndianUtf16Mark || start.substr(0, 2) == kBigEndianUtf16Mark)
         return utf16AsUtf8(std::string_view(bytes).substr(2), start.substr(0, 2) == kBigEndianUtf16Mark);
+    if (const Utf16Order order = utf16WithoutMark(bytes); order != Utf16Order::None)
+        return utf16AsUtf8(bytes, order == Utf16Order::BigEndian);
     if (start == kByteOrderMark)
         bytes.erase(0, kByteOrderMark.size());
     if (isValidUtf8(bytes))

@@ -8,8 +8,9 @@
 
 // The export's bytes as UTF-8: a leading UTF-8 byte order mark is dropped,
 // valid UTF-8 stays as it is, text that begins with a UTF-16 byte order mark
-// (as Windows editors save "Unicode" text) is decoded from UTF-16, anything
-// else is read as Windows-1252.
+// (as Windows editors save "Unicode" text), or whose first line has a NUL
+// in every other byte (the same saved without the mark), is decoded from
+// UTF-16, anything else is read as Windows-1252.
 std::string exportTextAsUtf8(std::string bytes);
 
 // UTF-16 code units, little- or big-endian, as UTF-8. An unpaired surrogate

@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportTextAsUtf8,
             "\xFF\xFE\x3D\xD8"
             "a\0\xF6\xDCx"s,
             "\ufffda\ufffd\ufffd"},
-        EncodingCase {"Utf16MarkAlone", "\xFF\xFE", ""}),
+        EncodingCase {"Utf16MarkAlone", "\xFF\xFE", ""},
+        // Saved without the mark, UTF-16 shows by a NUL in every other byte.
+        EncodingCase {"Utf16LittleEndianWithoutMark", "N\0 \0\xE9\0\r\0\n\0#\0"s, "N \u00e9\r\n#"},
+        EncodingCase {"Utf16BigEndianWithoutMark", "\0N\0 \0\xE9\0\n\0#"s, "N \u00e9\n#"},
+        EncodingCase {"NulBytesAloneAreNotUtf16", "\0\0\0\0"s, "\0\0\0\0"s},
+        EncodingCase {"OneNulIsNotUtf16", "N\0 1"s, "N\0 1"s}),
     CaseName());
 
 TEST(NextCodePoint, WalksAnyBytes)
