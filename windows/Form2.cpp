@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ConversionRun.h"
 #include "FolderListing.h"
 #include "KeptOutput.h"
 #include "MessageBoxes.h"
@@ -157,14 +158,15 @@ void Form2::openSelectedFile()
     m_messageBoxes.showMessage(kConversionNotice);
     const QList<QListWidgetItem*> selected = m_fileList->selectedItems();
     const QString name = selected.isEmpty() ? QString() : selected.front()->text();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ConversionReport report = m_output.converter().ConvertSummary(
-        QFile::encodeName(m_folder).toStdString(), QFile::encodeName(name).toStdString());
-    QGuiApplication::restoreOverrideCursor();
-    if (!report.fileRead) {
-        m_messageBoxes.showMessage(kFileOpenErrorMessage);
+    const ConversionOutcome outcome = convertWithProgress(
+        m_output, QFile::encodeName(m_folder).toStdString(), QFile::encodeName(name).toStdString(), this);
+    for (const QString& message : conversionMessages(outcome, name))
+        m_messageBoxes.showMessage(message.toStdString());
+    // A file given up, unread or without an access point leaves the run,
+    // the commands and the picker as they were.
+    if (outcome.ending != ConversionOutcome::Ending::Converted || !outcome.report.fileRead ||
+        outcome.report.counts.records == 0)
         return;
-    }
     emit converted();
     hide();
 }

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 // The picker as the user drives it from the main window's Open menu item.
@@ -29,10 +31,18 @@ private slots:
     void openWithoutSelectionReportsAndChangesNothing();
     void openConvertsTheSelectedFileOfTheShownFolder();
     void cancelRestoresTheMainWindow();
+    void openReportsWhatTheFileHeld_data();
+    void openReportsWhatTheFileHeld();
+    void conversionRunsBehindAProgressDialog();
+    void cancelledConversionLeavesTheRunAsItWas();
 
 private:
     QStringList shownMessages() const;
     QString nameBoxText() const { return control<QLineEdit>(m_picker, "Text1")->text(); }
+    // Writes an export into the folder "walks", which the file list shows
+    // anew when it is opened.
+    void writeExport(const QString& name, const QByteArray& contents) const;
+    QByteArray savedPage();
 
     std::unique_ptr<WindowFixture> m_run;
     Form2* m_picker = nullptr;
@@ -182,6 +192,114 @@ void FilePickerTest::doubleClickOnFolderOpensIt()
     QCOMPARE(nameBoxText(), QString("park.kivel"));
 }
 
+void FilePickerTest::writeExport(const QString& name, const QByteArray& contents) const
+{
+    QFile file(m_run->workingFolder() + "/walks/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(contents) == contents.size());
+}
+
+QByteArray FilePickerTest::savedPage()
+{
+    QTest::mouseClick(control<QPushButton>(&m_run->mainWindow(), "Command1"), Qt::LeftButton);
+    QFile page(m_run->desktopFolder() + "/map.html");
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+// A large export: a conversion that lasts long enough to be watched.
+QByteArray largeExport()
+{
+    QByteArray text;
+    for (int i = 0; i < 300000; ++i)
+        text += "N 38.9594100\tW 98.2617200\t( net" + QByteArray::number(i) + " )\tBSS\t( 00:11:22:33:44:55 )\r\n";
+    return text;
+}
+
+void FilePickerTest::openReportsWhatTheFileHeld_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("converted");
+    const QByteArray record = "N 38.9594100\tW 98.2617200\t( net )\tBSS\t( 00:11:22:33:44:55 )\r\n";
+    QTest::newRow("skipped lines") << "Exported by hand\r\n" + record + "N 99\tW 1\r\n" + record
+                                   << QStringList({"x.kivel: 2 lines skipped\n1: not a record: does not begin with a "
+                                                   "latitude\n3: fewer than the five fields of a record (latitude, "
+                                                   "longitude, SSID, type, MAC)"})
+                                   << true;
+    QByteArray many;
+    for (int i = 0; i < 7; ++i)
+        many += "garbage\r\n";
+    QTest::newRow("more skipped lines than listed")
+        << many + record
+        << QStringList({"x.kivel: 7 lines skipped\n1: not a record: does not begin with a latitude\n2: not a "
+                        "record: does not begin with a latitude\n3: not a record: does not begin with a latitude\n4: "
+                        "not a record: does not begin with a latitude\n5: not a record: does not begin with a "
+                        "latitude\n..."})
+        << true;
+    QTest::newRow("no access point") << QByteArray("# only a comment\r\n")
+                                     << QStringList({"x.kivel: no access points found"}) << false;
+}
+
+// Skipped lines and a file without access points are told; such a file
+// changes neither the commands nor the picker.
+void FilePickerTest::openReportsWhatTheFileHeld()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, converted);
+    writeExport("x.kivel", contents);
+    QVERIFY(doubleClickFolder(m_picker, "walks"));
+    QVERIFY(clickFile(m_picker, "x.kivel"));
+    pressOpen(m_picker);
+    QCOMPARE(shownMessages(), QStringList({kConversionNotice}) + messages);
+    QCOMPARE(control<QPushButton>(&m_run->mainWindow(), "Command1")->isEnabled(), converted);
+    QCOMPARE(m_picker->isVisible(), !converted);
+}
+
+void FilePickerTest::conversionRunsBehindAProgressDialog()
+{
+    writeExport("large.kivel", largeExport());
+    QVERIFY(doubleClickFolder(m_picker, "walks"));
+    QVERIFY(clickFile(m_picker, "large.kivel"));
+    bool dialogShown = false;
+    bool windowsResponded = false;
+    QTimer::singleShot(0, [&] {
+        // The event loop runs while the conversion does.
+        windowsResponded = true;
+        const auto* dialog = m_picker->findChild<QProgressDialog*>(QStringLiteral("progress"));
+        dialogShown = dialog && dialog->isVisible() && dialog->labelText() == "Converting large.kivel";
+    });
+    pressOpen(m_picker);
+    QVERIFY(windowsResponded);
+    QVERIFY(dialogShown);
+    QVERIFY(!m_picker->findChild<QProgressDialog*>(QStringLiteral("progress")));
+    QVERIFY(control<QPushButton>(&m_run->mainWindow(), "Command1")->isEnabled());
+    QVERIFY(savedPage().contains("anet299999300000"));
+}
+
+// Cancel gives the file up: the page is the one of the files before it.
+void FilePickerTest::cancelledConversionLeavesTheRunAsItWas()
+{
+    QVERIFY(clickFile(m_picker, "walk.kivel"));
+    pressOpen(m_picker);
+    const QByteArray pageBefore = savedPage();
+    QVERIFY(pageBefore.contains("homenet"));
+
+    writeExport("large.kivel", largeExport());
+    m_picker = m_run->openPicker();
+    QVERIFY(doubleClickFolder(m_picker, "walks"));
+    QVERIFY(clickFile(m_picker, "large.kivel"));
+    QTimer::singleShot(0, [&] {
+        auto* dialog = m_picker->findChild<QProgressDialog*>(QStringLiteral("progress"));
+        QVERIFY(dialog);
+        dialog->cancel();
+    });
+    pressOpen(m_picker);
+    QCOMPARE(shownMessages(), QStringList({kConversionNotice, kConversionNotice}));
+    QVERIFY(m_picker->isVisible());
+    QCOMPARE(savedPage(), pageBefore);
+}
+
 void FilePickerTest::openWithoutSelectionReportsAndChangesNothing_data()
 {
     QTest::addColumn<bool>("leftFolder");
@@ -200,7 +318,8 @@ void FilePickerTest::openWithoutSelectionReportsAndChangesNothing()
     const QString name = nameBoxText();
 
     pressOpen(m_picker);
-    QCOMPARE(shownMessages(), QStringList({kConversionNotice, kFileOpenErrorMessage}));
+    QCOMPARE(shownMessages(),
+        QStringList({kConversionNotice, QString::fromLatin1(kFileOpenErrorMessage) + "\nIs a directory"}));
     QVERIFY(m_picker->isVisible());
     QVERIFY(m_run->mainWindow().isMinimized());
     QVERIFY(!control<QPushButton>(&m_run->mainWindow(), "Command1")->isEnabled());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "SummaryConverter.h"
+
+#include <QString>
+
+#include <string>
+
+class KeptOutput;
+class QWidget;
+
+// How a conversion the window ran ended.
+struct ConversionOutcome {
+    enum class Ending { Converted, Cancelled, OutOfMemory };
+    Ending ending = Ending::Converted;
+    ConversionReport report;
+};
+
+// Converts one export into the run's kept output on a thread of its own,
+// while a progress dialog (object name "progress") over parent shows how far
+// it has come and the windows go on repainting. Its Cancel gives the
+// conversion up, and so does running out of memory: the run is then as it
+// was before the file.
+ConversionOutcome convertWithProgress(
+    KeptOutput& output, const std::string& folder, const std::string& fileName, QWidget* parent);
+
+// The messages the window shows after a conversion, in order: the lines
+// skipped, that the file held no access point, why it could not be read or
+// converted. Empty when there is nothing to say.
+QStringList conversionMessages(const ConversionOutcome& outcome, const QString& fileName);
