@@ -108,7 +108,10 @@ int flushed(int status, std::ostream& out, std::ostream& err)
     return out && err ? status : kFailed;
 }
 
-int convertFiles(const Options& options, const std::string& siteBase, std::ostream& out, std::ostream& err)
+// Converts the files into the output set; file is kept naming the file
+// being converted, for the message when memory runs out.
+int convertFiles(
+    const Options& options, const std::string& siteBase, std::ostream& out, std::ostream& err, std::string& file)
 {
     OutputSet output(options.outputFolder);
     TextSink& page = output.add(kMapFileName);
@@ -120,14 +123,9 @@ int convertFiles(const Options& options, const std::string& siteBase, std::ostre
     SummaryConverter converter(siteBase, page, document);
     std::size_t taken = 0;
     std::size_t skipped = 0;
-    for (const std::string& file : options.files) {
-        ConversionReport report;
-        try {
-            report = convertFile(converter, file);
-        } catch (const std::bad_alloc&) {
-            err << "tarnivo-convert: " << outOfMemoryMessage(file) << '\n';
-            return kFailed;
-        }
+    for (const std::string& name : options.files) {
+        file = name;
+        const ConversionReport report = convertFile(converter, file);
         if (!report.fileRead) {
             err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
             return kFailed;
@@ -169,5 +167,14 @@ int runConvertCommand(
         out << "tarnivo-convert " << kVersionText << '\n';
         return flushed(kConverted, out, err);
     }
-    return flushed(convertFiles(*options, siteBase, out, err), out, err);
+    std::string file;
+    int status;
+    try {
+        status = convertFiles(*options, siteBase, out, err, file);
+    } catch (const std::bad_alloc&) {
+        // The output set is gone by now, and its temporaries with it.
+        err << "tarnivo-convert: " << outOfMemoryMessage(file) << '\n';
+        status = kFailed;
+    }
+    return flushed(status, out, err);
 }

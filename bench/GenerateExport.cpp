@@ -11,9 +11,9 @@
 
 namespace {
 
-const char* const kNames[] = {"linksys", "default", "NETGEAR", "home network", "", "dlink", "Telstra4F21",
-    "Cafe Guest", "BigPond9C21", "HP-Print-4F-LaserJet", "Apartment 12", "wifi", "TPG-8KQX", "Library-Public",
-    "OfficeNet", "Skyline Hotel", "MyHome", "airport", "Belkin54g", "Vodafone-3B7A"};
+const char* const kNames[] = {"linksys", "default", "NETGEAR", "home network", "", "dlink", "Telstra4F21", "Cafe Guest",
+    "BigPond9C21", "HP-Print-4F-LaserJet", "Apartment 12", "wifi", "TPG-8KQX", "Library-Public", "OfficeNet",
+    "Skyline Hotel", "MyHome", "airport", "Belkin54g", "Vodafone-3B7A"};
 
 } // namespace
 
@@ -29,11 +29,12 @@ int main(int argc, char* argv[])
         std::perror(argv[2]);
         return 1;
     }
-    std::fputs("# $Creator: Network Stumbler Version 0.4.0\r\n"
-               "# $Format: wi-scan summary with extensions\r\n"
-               "# Latitude\tLongitude\t( SSID )\tType\t( BSSID )\tTime (GMT)\t[ SNR Sig Noise ]\t# ( Name )\t"
-               "Flags\tChannelbits\tBcnIntvl\tDataRate\tLastChannel\r\n"
-               "# $DateGMT: 2005-03-19\r\n",
+    std::fputs(
+        "# $Creator: Network Stumbler Version 0.4.0\r\n"
+        "# $Format: wi-scan summary with extensions\r\n"
+        "# Latitude\tLongitude\t( SSID )\tType\t( BSSID )\tTime (GMT)\t[ SNR Sig Noise ]\t# ( Name )\t"
+        "Flags\tChannelbits\tBcnIntvl\tDataRate\tLastChannel\r\n"
+        "# $DateGMT: 2005-03-19\r\n",
         out);
     std::mt19937 random(42);
     std::uniform_int_distribution<int> byte(0, 255);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Prints throughput and peak memory of the conversion, for exports of 10k,
-# 100k and 1M access points: the core alone, and tarnivo-convert end to end
-# (reading the export, writing map.html and GoogleEarth.kml).
+# 100k and 1M access points: the core alone, tarnivo-convert end to end
+# (reading the export, writing map.html and GoogleEarth.kml), and the
+# window's path (converting behind the progress dialog, then both saves);
+# then the cost of repeated marker names.
 #   bench/run.sh [RECORDS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,5 +25,9 @@ for records in "${@:-10000 100000 1000000}"; do
     "$build/bench/measure-command" "$build/app/tarnivo-convert" "$export_file" -o "$data/out" 2>/dev/null |
       grep -v '^Converted' || true
     echo "            output $(du -cm "$data/out/map.html" "$data/out/GoogleEarth.kml" | tail -1 | cut -f1) MB"
+    rm -rf "$data/out" && mkdir -p "$data/out"
+    "$build/bench/window-path-bench" "$export_file" "$data/out"
   done
 done
+"$build/bench/marker-names-bench" 20000
+"$build/bench/marker-names-bench" 400000

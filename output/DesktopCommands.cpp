@@ -50,7 +50,9 @@ SaveResult saveTextFile(const std::string& folder, const char* fileName, const T
     TextSink& text = files.add(fileName);
     if (!files.open())
         return files.failure();
-    writeText(text);
+    std::string error;
+    if (!writeText(text, error))
+        return {false, outputPath(folder, fileName), error};
     if (!files.commit())
         return files.failure();
     return {true, outputPath(folder, fileName), {}};

@@ -20,8 +20,9 @@ std::string GetSpecialFolderPath(int folderNumber);
 // there is no desktop folder; empty when there is neither.
 std::string outputFolder();
 
-// Writes a file's whole text into the sink it is given.
-using TextWriter = std::function<void(TextSink&)>;
+// Writes a file's whole text into the sink it is given; false, with the
+// system's reason in error, when the text could not all be had.
+using TextWriter = std::function<bool(TextSink& sink, std::string& error)>;
 
 // Saves the text writeText writes as fileName in folder, replacing an
 // earlier file whole or not at all.

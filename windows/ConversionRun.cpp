@@ -70,6 +70,9 @@ ConversionOutcome convertWithProgress(
     ticker.stop();
     dialog.close();
 
+    outcome.keepingError = output.keepingError();
+    if (outcome.ending == ConversionOutcome::Ending::Converted && !outcome.keepingError.empty())
+        outcome.ending = ConversionOutcome::Ending::NotKept;
     if (outcome.ending != ConversionOutcome::Ending::Converted)
         output.rollBack(before);
     return outcome;
@@ -81,6 +84,9 @@ QStringList conversionMessages(const ConversionOutcome& outcome, const QString& 
         return {};
     if (outcome.ending == ConversionOutcome::Ending::OutOfMemory)
         return {QString::fromStdString(outOfMemoryMessage(fileName.toStdString()))};
+    if (outcome.ending == ConversionOutcome::Ending::NotKept)
+        return {QStringLiteral("Could not keep the conversion of %1: %2")
+                    .arg(fileName, QString::fromStdString(outcome.keepingError))};
     const ConversionReport& report = outcome.report;
     if (!report.fileRead)
         return {QString::fromLatin1(kFileOpenErrorMessage) + '\n' + QString::fromStdString(report.readError)};

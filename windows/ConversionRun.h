@@ -11,16 +11,17 @@ class QWidget;
 
 // How a conversion the window ran ended.
 struct ConversionOutcome {
-    enum class Ending { Converted, Cancelled, OutOfMemory };
+    enum class Ending { Converted, Cancelled, OutOfMemory, NotKept };
     Ending ending = Ending::Converted;
     ConversionReport report;
+    std::string keepingError; // why the output could not be kept, for NotKept
 };
 
 // Converts one export into the run's kept output on a thread of its own,
 // while a progress dialog (object name "progress") over parent shows how far
 // it has come and the windows go on repainting. Its Cancel gives the
-// conversion up, and so does running out of memory: the run is then as it
-// was before the file.
+// conversion up, and so does running out of memory or room to keep its
+// output: the run is then as it was before the file.
 ConversionOutcome convertWithProgress(
     KeptOutput& output, const std::string& folder, const std::string& fileName, QWidget* parent);
 

@@ -157,14 +157,16 @@ void Form1::restore()
 
 void Form1::saveMap()
 {
-    const SaveResult result = saveAndLaunchMap([this](TextSink& page) { m_output.writeMapPage(page); }, m_opener);
+    const SaveResult result = saveAndLaunchMap(
+        [this](TextSink& page, std::string& error) { return m_output.writeMapPage(page, error); }, m_opener);
     if (!result.saved)
         m_messageBoxes.showMessage(result.failureMessage());
 }
 
 void Form1::saveEarthDocument()
 {
-    const SaveResult result = saveForGoogleEarth([this](TextSink& document) { m_output.writeEarthDocument(document); });
+    const SaveResult result = saveForGoogleEarth(
+        [this](TextSink& document, std::string& error) { return m_output.writeEarthDocument(document, error); });
     if (!result.saved)
         m_messageBoxes.showMessage(result.failureMessage());
 }

@@ -5,17 +5,23 @@ KeptOutput::KeptOutput(std::string_view siteBase)
 {
 }
 
-void KeptOutput::writeMapPage(TextSink& sink) const
+bool KeptOutput::writeMapPage(TextSink& sink, std::string& error)
 {
-    sink.write(m_page.text());
+    if (!m_page.copyTo(sink, error))
+        return false;
     m_converter.mapPage().writePageEnd(sink);
+    return true;
 }
 
-void KeptOutput::writeEarthDocument(TextSink& sink) const
+bool KeptOutput::writeEarthDocument(TextSink& sink, std::string& error)
 {
-    sink.write(m_document.text());
+    if (!m_document.copyTo(sink, error))
+        return false;
     m_converter.earthDocument().writeDocumentEnd(sink);
+    return true;
 }
+
+std::string KeptOutput::keepingError() const { return m_page.error().empty() ? m_document.error() : m_page.error(); }
 
 KeptOutput::Mark KeptOutput::mark() const { return {m_converter.checkpoint(), m_page.size(), m_document.size()}; }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "SpooledText.h"
 #include "SummaryConverter.h"
 #include "TextSink.h"
 
 #include <string_view>
 
 // The run's conversions as the windows keep them: the converter, and the
-// page and the document it has written so far, held in memory until a
-// command saves them.
+// page and the document it has written so far, spooled to temporary files
+// until a command saves them.
 class KeptOutput {
 public:
     explicit KeptOutput(std::string_view siteBase);
@@ -16,9 +17,14 @@ public:
 
     SummaryConverter& converter() { return m_converter; }
 
-    // The whole page and the whole document, as the run has them now.
-    void writeMapPage(TextSink& sink) const;
-    void writeEarthDocument(TextSink& sink) const;
+    // The whole page and the whole document, as the run has them now; false,
+    // with the system's reason in error, when they could not be read back.
+    bool writeMapPage(TextSink& sink, std::string& error);
+    bool writeEarthDocument(TextSink& sink, std::string& error);
+
+    // Why the text of the last conversion could not all be kept; empty
+    // when it was.
+    std::string keepingError() const;
 
     // A point of the run to come back to, when a conversion is given up.
     struct Mark {
@@ -30,7 +36,7 @@ public:
     void rollBack(const Mark& mark);
 
 private:
-    StringSink m_page;
-    StringSink m_document;
+    SpooledText m_page;
+    SpooledText m_document;
     SummaryConverter m_converter;
 };

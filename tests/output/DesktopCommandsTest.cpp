@@ -31,7 +31,10 @@ protected:
 
     std::filesystem::path m_home;
     KeptMapPage m_page {"https://maps.example.net"};
-    const TextWriter m_writePage = [this](TextSink& page) { page.write(m_page.AssemblePage()); };
+    const TextWriter m_writePage = [this](TextSink& page, std::string&) {
+        page.write(m_page.AssemblePage());
+        return true;
+    };
     RecordingOpener m_opener;
 };
 
@@ -73,8 +76,10 @@ TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 TEST_F(DesktopCommands, WithoutDesktopFilesGoHome)
 {
     configureDesktop("$HOME/Missing");
-    const SaveResult result =
-        saveForGoogleEarth([](TextSink& document) { document.write(KeptEarthDocument().BuildEarthDocument()); });
+    const SaveResult result = saveForGoogleEarth([](TextSink& document, std::string&) {
+        document.write(KeptEarthDocument().BuildEarthDocument());
+        return true;
+    });
     EXPECT_TRUE(result.saved) << result.error;
     EXPECT_EQ(result.path, (m_home / "GoogleEarth.kml").string());
 }

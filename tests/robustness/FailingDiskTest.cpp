@@ -93,9 +93,15 @@ int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder,
 
     const std::string page = converter.AssemblePage();
     const std::string document = converter.BuildEarthDocument();
-    for (const SaveResult& result :
-        {saveTextFile(folder.string(), kMapFileName, [&](TextSink& sink) { sink.write(page); }),
-            saveTextFile(folder.string(), kEarthFileName, [&](TextSink& sink) { sink.write(document); })})
+    for (const SaveResult& result : {saveTextFile(folder.string(), kMapFileName,
+                                         [&](TextSink&sink, std::string&) {
+                                             sink.write(page);
+                                             return true;
+                                         }),
+             saveTextFile(folder.string(), kEarthFileName, [&](TextSink&sink, std::string&) {
+                 sink.write(document);
+                 return true;
+             })})
         outcome += result.saved ? "saved " + result.path + "\n" : result.failureMessage() + "\n";
     std::ostringstream out;
     std::ostringstream err;

@@ -296,7 +296,8 @@ void MainWindowTest::saveFailureNamesPathAndReason()
     const QDir desktop(m_run->desktopFolder());
     QVERIFY(desktop.mkpath(fileName + "/kept"));
     const std::string folder = m_run->desktopFolder().toStdString();
-    const SaveResult expected = saveTextFile(folder, qPrintable(fileName), [](TextSink&) {});
+    const SaveResult expected =
+        saveTextFile(folder, qPrintable(fileName), [](TextSink&, std::string&) { return true; });
     QVERIFY(!expected.saved);
 
     QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TextSink.h"
+
+#include <cstdio>
+#include <string>
+
+// Text kept for later in a temporary file of its own, which the system
+// removes when it is closed, so that a large page costs little memory. Where
+// no temporary file can be made, the text stays in memory.
+//
+// A write that fails is remembered: error() then gives the system's reason
+// until the text is truncated to where it was still whole.
+class SpooledText : public TextSink {
+public:
+    SpooledText();
+    ~SpooledText() override;
+    SpooledText(const SpooledText&) = delete;
+    SpooledText& operator=(const SpooledText&) = delete;
+
+    void write(std::string_view text) override;
+
+    std::size_t size() const { return m_size; }
+    // Drops what was written after the first size bytes.
+    void truncate(std::size_t size);
+    // Writes the text kept into sink; false, with the system's reason in
+    // error, when it could not all be read back.
+    bool copyTo(TextSink& sink, std::string& error);
+
+    const std::string& error() const { return m_error; }
+
+private:
+    bool flush();
+
+    std::FILE* m_file;
+    std::string m_buffer; // not yet in the file; the whole text when there is no file
+    std::size_t m_size = 0; // all the text kept, the buffer included
+    std::size_t m_goodSize = 0; // what was kept before the first failed write
+    std::string m_error;
+};
