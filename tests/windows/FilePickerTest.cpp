@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ConversionRun.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,8 @@ private slots:
     void openReportsWhatTheFileHeld();
     void conversionRunsBehindAProgressDialog();
     void cancelledConversionLeavesTheRunAsItWas();
+    void endingsAreToldAsTheCommandLineTellsThem_data();
+    void endingsAreToldAsTheCommandLineTellsThem();
 
 private:
     QStringList shownMessages() const;
@@ -298,6 +302,28 @@ void FilePickerTest::cancelledConversionLeavesTheRunAsItWas()
     QCOMPARE(shownMessages(), QStringList({kConversionNotice, kConversionNotice}));
     QVERIFY(m_picker->isVisible());
     QCOMPARE(savedPage(), pageBefore);
+}
+
+void FilePickerTest::endingsAreToldAsTheCommandLineTellsThem_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("cancelled") << int(ConversionOutcome::Ending::Cancelled) << QStringList();
+    QTest::newRow("out of memory") << int(ConversionOutcome::Ending::OutOfMemory)
+                                   << QStringList({"out of memory while converting walk.kivel"});
+    QTest::newRow("not kept") << int(ConversionOutcome::Ending::NotKept)
+                              << QStringList({"Could not keep the conversion of walk.kivel: No space left on device"});
+}
+
+// The endings that no small file can bring about in a test.
+void FilePickerTest::endingsAreToldAsTheCommandLineTellsThem()
+{
+    QFETCH(int, ending);
+    QFETCH(QStringList, messages);
+    ConversionOutcome outcome;
+    outcome.ending = static_cast<ConversionOutcome::Ending>(ending);
+    outcome.keepingError = "No space left on device";
+    QCOMPARE(conversionMessages(outcome, "walk.kivel"), messages);
 }
 
 void FilePickerTest::openWithoutSelectionReportsAndChangesNothing_data()
