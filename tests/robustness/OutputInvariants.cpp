@@ -483,9 +483,18 @@ std::vector<std::string> readCountFaults(std::string_view bytes, const ExportRea
             " lines");
     if (const std::size_t taken = recordsOfExport(bytes).size(); taken != counts.records)
         faults.add("counted " + std::to_string(counts.records) + " records of " + std::to_string(taken) + " taken");
+    // Spaces and tabs before a line's first character do not count, and
+    // hemisphere letters are read in either case.
+    const auto withoutBlanks = [](std::string_view line) {
+        line.remove_prefix(std::min(line.size(), line.find_first_not_of(" \t")));
+        return line;
+    };
     std::size_t beginningWithLatitude = 0;
-    for (const std::string_view line : lines)
-        beginningWithLatitude += line.size() >= 2 && (line[0] == 'N' || line[0] == 'S') && line[1] == ' ';
+    for (const std::string_view line : lines) {
+        const std::string_view start = withoutBlanks(line);
+        beginningWithLatitude +=
+            start.size() >= 2 && std::strchr("NSns", start[0]) && start[0] != '\0' && start[1] == ' ';
+    }
     if (counts.records > beginningWithLatitude)
         faults.add("more records than lines beginning with a latitude");
 
@@ -501,8 +510,8 @@ std::vector<std::string> readCountFaults(std::string_view bytes, const ExportRea
         previous = skipped.lineNumber;
         if (!skipped.reason || kReasons.count(skipped.reason) == 0)
             faults.add("skipped line " + std::to_string(skipped.lineNumber) + " has no known reason");
-        const std::string_view line = lines[skipped.lineNumber - 1];
-        if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#')
+        const std::string_view line = withoutBlanks(lines[skipped.lineNumber - 1]);
+        if (line.empty() || line.front() == '#')
             faults.add("skipped line " + std::to_string(skipped.lineNumber) + " is blank or a comment");
     }
     return faults.list();
