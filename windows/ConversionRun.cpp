@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <atomic>
 #include <new>
 #include <thread>
 

@@ -141,8 +141,19 @@ TEST_F(ConvertProgram, SignalRemovesTheTemporaries)
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNIVO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNIVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 TEST_F(ConvertProgram, OutOfMemoryIsReportedAndLeavesNothing)
 {
+#ifdef TARNIVO_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
     const std::string huge = (m_folder / "huge.kivel").string();
     writeTestFile(huge, "");
     std::filesystem::resize_file(huge, std::uintmax_t(1) << 32);

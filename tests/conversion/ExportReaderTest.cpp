@@ -141,7 +141,7 @@ TEST(ExportReader, CountsEveryLineOnce)
     EXPECT_EQ(counts.headerLines, 3u);
     ASSERT_EQ(counts.skipped.size(), 3u);
     EXPECT_EQ(counts.skipped[0].lineNumber, 1u);
-    EXPECT_EQ(counts.skipped[0].reason, SkipReason::kNotARecord);
+    EXPECT_STREQ(counts.skipped[0].reason, SkipReason::kNotARecord);
     EXPECT_EQ(counts.skipped[1].lineNumber, 5u);
     EXPECT_EQ(counts.skipped[2].lineNumber, 7u);
     EXPECT_EQ(counts.records + counts.headerLines + counts.skipped.size(), counts.lines);
