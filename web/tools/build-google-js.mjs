@@ -1,17 +1,19 @@
 // Builds google.js, the one classic script that Tarnivo's map pages load:
-// Leaflet (with its licence), Leaflet's style sheet and our first-generation
-// map API on top of it, all inside one function so that nothing but the
-// API's G* names reaches the page's global scope. Also copies Leaflet's own
-// images beside it.
+// Leaflet and KDBush (with their licences), Leaflet's style sheet and our
+// first-generation map API on top of them, all inside one function so that
+// nothing but the API's G* names reaches the page's global scope. Also copies
+// Leaflet's own images beside it, and both licences.
 //
-//   node build-google-js.mjs --leaflet DIR --shim FILE --tiles FILE --out DIR
+//   node build-google-js.mjs --leaflet DIR --kdbush DIR --shim DIR --tiles FILE --out DIR
 //
 // --leaflet  the installed npm package "leaflet"
-// --shim     src/map-api-shim.js
+// --kdbush   the installed npm package "kdbush", the markers' spatial index
+// --shim     src/, the map API in the files that tools/shim-parts.mjs names
 // --tiles    a JSON file {"url": tile URL template, "attribution": HTML}
-// --out      the site folder; google.js and leaflet/ are written there
+// --out      the site folder; google.js, leaflet/ and kdbush/ are written there
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { joinShimParts, shimParameters } from "./shim-parts.mjs";
 
 function parseArguments(argv) {
     const options = {};
@@ -21,7 +23,7 @@ function parseArguments(argv) {
             throw new Error(`unexpected argument ${name}`);
         options[name.slice(2)] = argv[i + 1];
     }
-    for (const required of ["leaflet", "shim", "tiles", "out"]) {
+    for (const required of ["leaflet", "kdbush", "shim", "tiles", "out"]) {
         if (!options[required])
             throw new Error(`--${required} is missing`);
     }
@@ -47,35 +49,65 @@ function scriptLiteral(value) {
     return JSON.stringify(value).replace(/</g, "\\u003c").replace(/\u2028/g, "\\u2028").replace(/\u2029/g, "\\u2029");
 }
 
+// An installed npm package: its version, its licence and one of its
+// scripts, without the source map reference.
+function readPackage(folder, script) {
+    const manifest = JSON.parse(readFileSync(join(folder, "package.json"), "utf8"));
+    const licence = readFileSync(join(folder, "LICENSE"), "utf8").trim();
+    if (licence.includes("*/"))
+        throw new Error(`the ${manifest.name} licence cannot stand in a comment`);
+    const code = readFileSync(join(folder, script), "utf8").replace(/\n\/\/# sourceMappingURL=.*\s*$/, "\n").trim();
+    return { name: manifest.name, version: manifest.version, licence, code };
+}
+
+function commentLines(text) {
+    return text.split("\n").map((line) => (" * " + line).trimEnd()).join("\n");
+}
+
+// A UMD script run as a CommonJS module: what it exports, without a global.
+function moduleValue(name, code) {
+    return [
+        `var ${name} = (function () {`,
+        "var exports = {};",
+        "var module = { exports: exports };",
+        code,
+        ";",
+        "return module.exports;",
+        "})();",
+    ].join("\n");
+}
+
 function build(options) {
     const leafletDist = join(options.leaflet, "dist");
-    const leafletPackage = JSON.parse(readFileSync(join(options.leaflet, "package.json"), "utf8"));
-    const licence = readFileSync(join(options.leaflet, "LICENSE"), "utf8").trim();
-    const leaflet = readFileSync(join(leafletDist, "leaflet.js"), "utf8").replace(/\n\/\/# sourceMappingURL=.*\s*$/, "\n");
+    const leaflet = readPackage(options.leaflet, join("dist", "leaflet.js"));
+    const kdbush = readPackage(options.kdbush, "kdbush.min.js");
     const css = readFileSync(join(leafletDist, "leaflet.css"), "utf8");
-    const shim = readFileSync(options.shim, "utf8").trim();
+    const shim = joinShimParts(options.shim);
     const tiles = readTileSource(options.tiles);
-    if (licence.includes("*/"))
-        throw new Error("the Leaflet licence cannot stand in a comment");
 
     const script = [
         "/* google.js: the map script of Tarnivo's map pages.",
         " *",
         " * It carries out the first-generation map API (GMap, GPoint, GMarker, ...)",
-        ` * on top of Leaflet ${leafletPackage.version}, which it includes under this licence:`,
+        ` * on top of Leaflet ${leaflet.version}, which it includes under this licence:`,
         " *",
-        licence.split("\n").map((line) => (" * " + line).trimEnd()).join("\n"),
+        commentLines(leaflet.licence),
+        " *",
+        ` * Its markers are found by KDBush ${kdbush.version}, which it includes under this licence:`,
+        " *",
+        commentLines(kdbush.licence),
         " */",
         "(function () {",
         "var hadGlobalL = Object.prototype.hasOwnProperty.call(window, \"L\");",
-        "var exports = {};",
-        "var module = { exports: exports };",
-        leaflet.trim(),
-        ";",
-        "var L = module.exports;",
+        moduleValue("L", leaflet.code),
         "L.noConflict();",
         "if (!hadGlobalL) delete window.L;",
-        `(${shim})(window, L, ${scriptLiteral(css)}, ${scriptLiteral(tiles)});`,
+        moduleValue("KDBush", kdbush.code),
+        `(function (${shimParameters.join(", ")}) {`,
+        "\"use strict\";",
+        "",
+        shim,
+        `})(window, L, KDBush, ${scriptLiteral(css)}, ${scriptLiteral(tiles)});`,
         "})();",
         "",
     ].join("\n");
@@ -87,7 +119,9 @@ function build(options) {
     mkdirSync(imagesOut, { recursive: true });
     for (const image of readdirSync(join(leafletDist, "images")))
         copyFileSync(join(leafletDist, "images", image), join(imagesOut, image));
-    writeFileSync(join(options.out, "leaflet", "LICENSE"), licence + "\n");
+    writeFileSync(join(options.out, "leaflet", "LICENSE"), leaflet.licence + "\n");
+    mkdirSync(join(options.out, "kdbush"), { recursive: true });
+    writeFileSync(join(options.out, "kdbush", "LICENSE"), kdbush.licence + "\n");
 }
 
 try {

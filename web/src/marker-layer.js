@@ -1,0 +1,271 @@
+// All markers of a map on one canvas, redrawn when the map has moved or the
+// markers have changed, with only the markers in view drawn. Clicks and the
+// pointer are hit-tested against the pictures: the marker drawn on top, the
+// last added, takes the click, and the pointer shows a hand over a marker.
+//
+// Up to kPictureLimit markers in view are drawn as their icons give them,
+// shadows beneath all pictures. Beyond that the view would be one blob of
+// overlapping pictures that takes long to draw: each marker is then drawn as
+// a small copy of its own picture, and of the markers whose map points share
+// a kMiniatureCell-pixel square only the one on top, so that a drive's shape
+// and its kinds of markers still read while the work stays bounded.
+//
+// The canvas reaches `padding` beyond the view on each side, as Leaflet's own
+// canvas does, so that a short pan shows markers before the redraw.
+
+var kPictureLimit = 2000;
+var kMiniatureScale = 0.4;
+var kMiniatureCell = 10;
+
+var MarkerLayer = L.Renderer.extend({
+    options: { padding: 0.1, pane: "markerPane" },
+
+    initialize: function (store) {
+        L.Renderer.prototype.initialize.call(this, {});
+        this._store = store;
+        this._images = {};
+        this._frame = null;
+        this._drawn = { miniature: false, slots: null };
+        this._hovered = null;
+        this._keys = new MarkerKeys(function (marker) {
+            GEvent.trigger(marker, "click");
+        });
+    },
+
+    onAdd: function (map) {
+        L.Renderer.prototype.onAdd.call(this, map);
+        this._keys.attach(map.getPane(this.options.pane));
+    },
+
+    onRemove: function (map) {
+        this._keys.detach();
+        L.Renderer.prototype.onRemove.call(this, map);
+    },
+
+    getEvents: function () {
+        var events = L.Renderer.prototype.getEvents.call(this);
+        events.click = this._onClick;
+        events.mousemove = this._onMouseMove;
+        events.mouseout = this._onMouseOut;
+        return events;
+    },
+
+    _initContainer: function () {
+        this._container = document.createElement("canvas");
+        this._ctx = this._container.getContext("2d");
+    },
+
+    _destroyContainer: function () {
+        L.Util.cancelAnimFrame(this._frame);
+        this._frame = null;
+        L.DomUtil.remove(this._container);
+        delete this._ctx;
+        delete this._container;
+    },
+
+    // Drawing happens in _update, after Leaflet's moves; there are no paths.
+    _updatePaths: function () {},
+
+    _update: function () {
+        if (this._map._animatingZoom && this._bounds)
+            return;
+        L.Renderer.prototype._update.call(this);
+        var bounds = this._bounds;
+        var size = bounds.getSize();
+        var ratio = L.Browser.retina ? 2 : 1;
+        L.DomUtil.setPosition(this._container, bounds.min);
+        this._container.width = ratio * size.x;
+        this._container.height = ratio * size.y;
+        this._container.style.width = size.x + "px";
+        this._container.style.height = size.y + "px";
+        this._ctx.setTransform(ratio, 0, 0, ratio, -ratio * bounds.min.x, -ratio * bounds.min.y);
+        this._draw();
+    },
+
+    // Markers changed: one redraw in the next frame, however many changed.
+    redrawSoon: function () {
+        var layer = this;
+        // The miniatures on the canvas may name slots that no longer hold them.
+        this._drawn = { miniature: false, slots: null };
+        if (this._frame !== null || !this._map)
+            return;
+        this._frame = L.Util.requestAnimFrame(function () {
+            layer._frame = null;
+            if (layer._map && layer._bounds && !layer._map._animatingZoom)
+                layer._draw();
+        });
+    },
+
+    // The map point of the marker in `slot`, in layer pixels at the zoom drawn.
+    _place: function (slot) {
+        var scale = Math.pow(2, this._zoom);
+        var origin = this._map.getPixelOrigin();
+        return [Math.round(this._store.xs[slot] * scale) - origin.x, Math.round(this._store.ys[slot] * scale) - origin.y];
+    },
+
+    // The markers whose pictures may reach into the box of layer pixels.
+    _slotsReaching: function (left, top, right, bottom) {
+        var scale = Math.pow(2, this._zoom);
+        var origin = this._map.getPixelOrigin();
+        var reach = this._store.reach;
+        return this._store.slotsIn((left + origin.x - reach[2]) / scale, (top + origin.y - reach[3]) / scale,
+            (right + origin.x + reach[0]) / scale, (bottom + origin.y + reach[1]) / scale);
+    },
+
+    _draw: function () {
+        var bounds = this._bounds;
+        var ctx = this._ctx;
+        var size = bounds.getSize();
+        ctx.clearRect(bounds.min.x, bounds.min.y, size.x, size.y);
+        var slots = this._slotsReaching(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
+        if (slots.length <= kPictureLimit) {
+            this._drawPictures(slots);
+            this._drawn = { miniature: false, slots: null };
+            this._keys.show(this._keyTargets(slots));
+        } else {
+            this._drawn = { miniature: true, slots: this._drawMiniatures(slots) };
+            this._keys.show([]);
+        }
+    },
+
+    _drawPictures: function (slots) {
+        var store = this._store;
+        var places = [];
+        for (var s = 0; s < slots.length; ++s)
+            places.push(this._place(slots[s]));
+        for (var layer = 0; layer < 2; ++layer) {
+            for (var i = 0; i < slots.length; ++i) {
+                var picture = store.pictures[slots[i]];
+                var url = layer === 0 ? picture.shadow : picture.image;
+                var image = url && this._image(url, picture);
+                var imageSize = layer === 0 ? picture.shadowSize : picture.size;
+                if (!image || !imageSize)
+                    continue;
+                var box = pictureBox(picture, places[i][0], places[i][1], 1);
+                this._ctx.drawImage(image, box[0], box[1], imageSize[0], imageSize[1]);
+            }
+        }
+    },
+
+    // Keeps, of the markers whose map points share a cell, the one on top,
+    // and draws those as small copies of their pictures; returns their slots.
+    _drawMiniatures: function (slots) {
+        var bounds = this._bounds;
+        var columns = Math.ceil(bounds.getSize().x / kMiniatureCell) + 2;
+        var rows = Math.ceil(bounds.getSize().y / kMiniatureCell) + 2;
+        var topOfCell = new Int32Array(columns * rows).fill(-1);
+        for (var i = 0; i < slots.length; ++i) {
+            var place = this._place(slots[i]);
+            var column = Math.floor((place[0] - bounds.min.x) / kMiniatureCell) + 1;
+            var row = Math.floor((place[1] - bounds.min.y) / kMiniatureCell) + 1;
+            if (column >= 0 && column < columns && row >= 0 && row < rows)
+                topOfCell[row * columns + column] = slots[i];
+        }
+        var kept = topOfCell.filter(function (slot) {
+            return slot >= 0;
+        });
+        kept.sort();
+        for (var k = 0; k < kept.length; ++k) {
+            var picture = this._store.pictures[kept[k]];
+            var miniature = this._miniature(picture);
+            if (!miniature)
+                continue;
+            var at = this._place(kept[k]);
+            this._ctx.drawImage(miniature, Math.round(at[0] - picture.anchor[0] * kMiniatureScale),
+                Math.round(at[1] - picture.anchor[1] * kMiniatureScale));
+        }
+        return kept;
+    },
+
+    // The loaded image at `url`, or null while it loads; a redraw follows
+    // its loading. An icon without a size takes the image's own.
+    _image: function (url, picture) {
+        var image = this._images[url];
+        if (!image) {
+            var layer = this;
+            image = this._images[url] = new Image();
+            image.onload = function () {
+                layer.redrawSoon();
+            };
+            image.src = url;
+        }
+        if (!image.complete || !image.naturalWidth)
+            return null;
+        if (!picture.size && url === picture.image)
+            picture.size = [image.naturalWidth, image.naturalHeight];
+        if (!picture.shadowSize && url === picture.shadow)
+            picture.shadowSize = [image.naturalWidth, image.naturalHeight];
+        return image;
+    },
+
+    // The picture drawn small, once, on a canvas of its own.
+    _miniature: function (picture) {
+        if (picture.miniature)
+            return picture.miniature;
+        var image = this._image(picture.image, picture);
+        if (!image)
+            return null;
+        var canvas = document.createElement("canvas");
+        canvas.width = Math.max(1, Math.ceil(picture.size[0] * kMiniatureScale));
+        canvas.height = Math.max(1, Math.ceil(picture.size[1] * kMiniatureScale));
+        canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
+        return (picture.miniature = canvas);
+    },
+
+    // The markers that keyboard users can reach: those whose pictures lie
+    // in view, as drawn.
+    _keyTargets: function (slots) {
+        var map = this._map;
+        var view = L.bounds(map.containerPointToLayerPoint([0, 0]), map.containerPointToLayerPoint(map.getSize()));
+        var targets = [];
+        for (var i = 0; i < slots.length; ++i) {
+            var place = this._place(slots[i]);
+            var box = pictureBox(this._store.pictures[slots[i]], place[0], place[1], 1);
+            if (box[2] > view.min.x && box[0] < view.max.x && box[3] > view.min.y && box[1] < view.max.y)
+                targets.push({ marker: this._store.markers[slots[i]], box: box });
+        }
+        return targets;
+    },
+
+    // The marker whose picture, as drawn, covers the layer pixel; or null.
+    markerAt: function (point) {
+        if (!this._map || !this._bounds)
+            return null;
+        var store = this._store;
+        var miniature = this._drawn.miniature;
+        var scale = miniature ? kMiniatureScale : 1;
+        var slots = miniature ? this._drawn.slots : this._slotsReaching(point.x, point.y, point.x, point.y);
+        var slot = topmostAt(slots, point.x, point.y, this._place.bind(this), function (slot) {
+            return store.pictures[slot];
+        }, scale);
+        return slot === null ? null : store.markers[slot];
+    },
+
+    _onClick: function (event) {
+        var marker = this.markerAt(event.layerPoint);
+        if (marker)
+            GEvent.trigger(marker, "click");
+    },
+
+    _onMouseMove: function (event) {
+        if (this._map.dragging && this._map.dragging.moving())
+            return;
+        this._hover(this.markerAt(event.layerPoint));
+    },
+
+    _onMouseOut: function () {
+        this._hover(null);
+    },
+
+    _hover: function (marker) {
+        if (marker === this._hovered)
+            return;
+        if (this._hovered)
+            GEvent.trigger(this._hovered, "mouseout");
+        this._hovered = marker;
+        if (marker)
+            GEvent.trigger(marker, "mouseover");
+        if (this._container)
+            this._container.style.cursor = marker ? "pointer" : "";
+    }
+});

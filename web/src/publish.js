@@ -1,0 +1,28 @@
+// Leaflet's style sheet and the API's names, put on the page last.
+
+function injectLeafletStyle() {
+    var style = document.createElement("style");
+    style.setAttribute("data-source", "leaflet");
+    style.textContent = leafletCss.replace(/url\(images\//g, "url(" + leafletImages);
+    var head = document.head || document.getElementsByTagName("head")[0] || document.documentElement;
+    head.insertBefore(style, head.firstChild);
+}
+
+L.Icon.Default.imagePath = leafletImages;
+if (document)
+    injectLeafletStyle();
+
+var published = {
+    GMap: GMap,
+    GPoint: GPoint,
+    GSize: GSize,
+    GIcon: GIcon,
+    GMarker: GMarker,
+    GEvent: GEvent
+};
+Object.keys(controls).forEach(function (kind) {
+    published[kind] = controls[kind];
+});
+Object.keys(published).forEach(function (name) {
+    window[name] = published[name];
+});
