@@ -56,11 +56,13 @@ defineMethods(GMap.prototype, {
         state.leaflet.setView(position, zoom === null ? state.leaflet.getZoom() || 0 : zoom, { animate: false });
         state.viewSet = true;
     },
+    // Kept on purpose: the map jumps to the level, as the old API's did,
+    // rather than animating the way Leaflet's own controls do.
     zoomTo: function (level) {
         var state = this[kMapState];
         var zoom = leafletZoom(level);
         if (state.leaflet && zoom !== null && state.viewSet)
-            state.leaflet.setZoom(zoom);
+            state.leaflet.setZoom(zoom, { animate: false });
     },
     getCenterLatLng: function () {
         var state = this[kMapState];

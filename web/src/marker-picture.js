@@ -22,6 +22,8 @@ function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
     this.shadowSize = shadowSize;
     this.anchor = anchor;
     this.windowAnchor = windowAnchor;
+    // The picture drawn small, made by the marker layer when first needed.
+    this.miniature = null;
 }
 
 function pictureOfIcon(icon, leafletImages) {

@@ -1,0 +1,227 @@
+// The map page at 1k to 100k access points, against its floor: the same
+// map.html with a google.js whose calls do nothing (floor-google.js), which
+// costs only the page's own script. For each size it prints, for both pages
+// and their ratio: ready time, zoom-out-by-three settle time, the worst frame
+// while panning, JS heap and renderer memory.
+//
+//   node bench/page/run.mjs [--build DIR] [--sizes 1000,10000,30000,100000] [--runs N]
+//
+// Needs tarnivo-convert, generate-export and the site built in DIR
+// (cmake --build DIR --target tarnivo-convert tarnivo_web generate-export)
+// and playwright-core from tests/web. Debian's Chromium runs headless with an
+// empty profile per page; every tile is answered here with a blank image and
+// nothing leaves the machine. Figures are medians over the runs.
+import { execFileSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { deflateSync, crc32 } from "node:zlib";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const { chromium } = createRequire(join(root, "tests", "web", "package.json"))("playwright-core");
+
+const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+const kViewport = { width: 1280, height: 800 };
+
+function parseArguments(argv) {
+    const options = { build: join(root, "build"), sizes: "1000,10000,30000,100000", runs: "1" };
+    for (let i = 0; i < argv.length; i += 2) {
+        const name = argv[i].replace(/^--/, "");
+        if (!(name in options) || i + 1 >= argv.length)
+            throw new Error(`unexpected argument ${argv[i]}`);
+        options[name] = argv[i + 1];
+    }
+    return { build: resolve(options.build), sizes: options.sizes.split(",").map(Number), runs: Number(options.runs) };
+}
+
+// A blank 256 x 256 tile.
+function blankTile() {
+    const size = 256;
+    const rows = Buffer.alloc((size * 3 + 1) * size, 0xee);
+    for (let y = 0; y < size; ++y)
+        rows[y * (size * 3 + 1)] = 0;
+    const chunk = (type, data) => {
+        const head = Buffer.alloc(8);
+        head.writeUInt32BE(data.length);
+        head.write(type, 4, "ascii");
+        const tail = Buffer.alloc(4);
+        tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
+        return Buffer.concat([head, data, tail]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(size, 0);
+    header.writeUInt32BE(size, 4);
+    header.set([8, 2, 0, 0, 0], 8);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
+        chunk("IDAT", deflateSync(rows)), chunk("IEND", Buffer.alloc(0))]);
+}
+
+// The converted page for `records` access points, and its floor twin.
+function preparePages(build, work, records) {
+    const exportFile = join(work, `export-${records}.kivel`);
+    const folder = join(work, `page-${records}`);
+    mkdirSync(folder, { recursive: true });
+    execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
+    execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
+    const page = join(folder, "map.html");
+    const html = readFileSync(page, "latin1");
+    const floorScript = join(work, "floor-google.js");
+    copyFileSync(join(root, "bench", "page", "floor-google.js"), floorScript);
+    const floor = join(folder, "floor.html");
+    writeFileSync(floor, html.replace(/<script src="[^"]*google\.js"><\/script>/, `<script src="${pathToFileURL(floorScript)}"></script>`),
+        "latin1");
+    return { ours: page, floor };
+}
+
+// Proportional set size of the largest renderer process under the browser
+// whose profile is `profile`, in bytes.
+function rendererMemory(profile) {
+    const processes = readdirSync("/proc").filter((name) => /^\d+$/.test(name)).map((pid) => {
+        try {
+            return { pid, parent: readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /, "").split(" ")[1],
+                command: readFileSync(`/proc/${pid}/cmdline`, "utf8") };
+        } catch {
+            return null;
+        }
+    }).filter(Boolean);
+    const browser = processes.find((p) => p.command.includes(profile) && !p.command.includes("--type="));
+    const family = new Set([browser?.pid]);
+    for (let grown = true; grown;) {
+        grown = false;
+        for (const p of processes) {
+            if (!family.has(p.pid) && family.has(p.parent)) {
+                family.add(p.pid);
+                grown = true;
+            }
+        }
+    }
+    let largest = 0;
+    for (const p of processes) {
+        if (family.has(p.pid) && p.command.includes("--type=renderer")) {
+            try {
+                const pss = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p.pid}/smaps_rollup`, "utf8"));
+                largest = Math.max(largest, pss ? Number(pss[1]) * 1024 : 0);
+            } catch {
+                // The process ended meanwhile.
+            }
+        }
+    }
+    return largest;
+}
+
+// Resolves after two frames have been drawn.
+const twoFrames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))));
+
+async function measure(page, profile) {
+    const tab = await page.context().newPage();
+    await tab.route(/^https?:/, (route) => route.fulfill({ status: 200, contentType: "image/png", body: blankTile.cached }));
+    await tab.goto(pathToFileURL(page.file).href, { waitUntil: "load", timeout: 900000 });
+    const ready = await tab.evaluate(`(${twoFrames})()`);
+
+    // The worst frame while a mouse drags the map 300 pixels and lets go.
+    const map = await tab.locator("#map").boundingBox();
+    await tab.evaluate(() => {
+        window.frameGaps = [];
+        let last = performance.now();
+        const tick = (now) => {
+            window.frameGaps.push(now - last);
+            last = now;
+            if (!window.stopFrames)
+                requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+    });
+    const start = { x: map.x + map.width / 2, y: map.y + map.height / 2 };
+    await tab.mouse.move(start.x, start.y);
+    await tab.mouse.down();
+    for (let step = 1; step <= 30; ++step) {
+        await tab.mouse.move(start.x - step * 10, start.y - step * 4);
+        await tab.waitForTimeout(16);
+    }
+    await tab.mouse.up();
+    await tab.waitForTimeout(1000);
+    const worstFrame = await tab.evaluate(() => {
+        window.stopFrames = true;
+        return Math.max(...window.frameGaps);
+    });
+
+    // Zoom out by three levels, through the page's own map object, until
+    // the map has moved and two frames are drawn.
+    const zoomOut = await tab.evaluate(`(async () => {
+        const twoFrames = ${twoFrames};
+        const start = performance.now();
+        const moved = new Promise((done) => {
+            GEvent.addListener(map, "moveend", done);
+            setTimeout(done, 10000);
+        });
+        map.zoomTo(3 + 3);
+        if (typeof map.getZoomLevel() === "number")
+            await moved;
+        return (await twoFrames()) - start;
+    })()`);
+
+    const session = await page.context().newCDPSession(tab);
+    await session.send("HeapProfiler.collectGarbage");
+    const heap = (await session.send("Runtime.getHeapUsage")).usedSize;
+    const renderer = rendererMemory(profile);
+    await tab.close();
+    return { ready, zoomOut, worstFrame, heap, renderer };
+}
+
+async function measurePage(file) {
+    const profile = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-profile-"));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: "/usr/bin/chromium", headless: true, args: kChromiumFlags, viewport: kViewport,
+    });
+    try {
+        return await measure({ context: () => context, file }, profile);
+    } finally {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+    }
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
+
+function row(name, ours, floor, unit, scale) {
+    const shown = (value) => (value / scale).toFixed(unit === "MB" ? 0 : 0).padStart(8) + " " + unit;
+    const ratio = floor > 0 ? (ours / floor).toFixed(2) + "x" : "-";
+    console.log(`  ${name.padEnd(26)} ${shown(ours)}   ${shown(floor)}   ${ratio.padStart(7)}`);
+}
+
+async function main() {
+    const options = parseArguments(process.argv.slice(2));
+    for (const tool of [join("app", "tarnivo-convert"), join("bench", "generate-export"), join("web", "google.js")]) {
+        if (!existsSync(join(options.build, tool)))
+            throw new Error(`${join(options.build, tool)} is missing: build tarnivo-convert, tarnivo_web and generate-export`);
+    }
+    blankTile.cached = blankTile();
+    const work = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-"));
+    try {
+        for (const records of options.sizes) {
+            const pages = preparePages(options.build, work, records);
+            const results = { ours: [], floor: [] };
+            for (let run = 0; run < options.runs; ++run) {
+                results.floor.push(await measurePage(pages.floor));
+                results.ours.push(await measurePage(pages.ours));
+            }
+            const of = (kind, metric) => median(results[kind].map((result) => result[metric]));
+            console.log(`== ${records} records (${options.runs} run${options.runs > 1 ? "s" : ""}, median)        our page      floor page     ratio`);
+            row("ready", of("ours", "ready"), of("floor", "ready"), "ms", 1);
+            row("zoom out by 3, settled", of("ours", "zoomOut"), of("floor", "zoomOut"), "ms", 1);
+            row("worst frame while panning", of("ours", "worstFrame"), of("floor", "worstFrame"), "ms", 1);
+            row("JS heap", of("ours", "heap"), of("floor", "heap"), "MB", 1 << 20);
+            row("renderer memory (PSS)", of("ours", "renderer"), of("floor", "renderer"), "MB", 1 << 20);
+        }
+    } finally {
+        rmSync(work, { recursive: true, force: true });
+    }
+}
+
+main().catch((error) => {
+    console.error(`bench/page: ${error.stack || error}`);
+    process.exit(1);
+});
