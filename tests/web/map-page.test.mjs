@@ -13,7 +13,7 @@ import { copyFileSync, cpSync, existsSync, mkdirSync, readFileSync, rmSync, writ
 import { createServer } from "node:http";
 import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { crc32, deflateSync } from "node:zlib";
+import { crc32, deflateSync, inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 const env = (name) => {
@@ -120,14 +120,14 @@ function installAndConvert(prefix, tileUrl, output) {
     const site = resolve(dirname(program), env("TARNIVO_INSTALLED_WEB_FROM_PROGRAM"));
     mkdirSync(dirname(program), { recursive: true });
     copyFileSync(env("TARNIVO_CONVERT"), program);
-    for (const entry of ["donate.html", "leaflet", "map", "mapfiles"])
+    for (const entry of ["donate.html", "leaflet", "kdbush", "map", "mapfiles"])
         cpSync(join(env("TARNIVO_BUILT_SITE"), entry), join(site, entry), { recursive: true });
     const tiles = join(prefix, "tiles.json");
     writeFileSync(tiles, JSON.stringify({ url: tileUrl, attribution: "Test tiles &copy; Tarnivo" }));
     const source = env("TARNIVO_WEB_SOURCE");
     execFileSync(process.execPath, [join(source, "tools", "build-google-js.mjs"), "--leaflet",
-        join(source, "node_modules", "leaflet"), "--shim", join(source, "src", "map-api-shim.js"), "--tiles", tiles,
-        "--out", site]);
+        join(source, "node_modules", "leaflet"), "--kdbush", join(source, "node_modules", "kdbush"), "--shim",
+        join(source, "src"), "--tiles", tiles, "--out", site]);
     mkdirSync(output, { recursive: true });
     execFileSync(program, [join(env("TARNIVO_TEST_DATA"), kFixture), "-o", output]);
     return { site, page: join(output, "map.html") };
@@ -137,7 +137,11 @@ function installAndConvert(prefix, tileUrl, output) {
 // neither a file nor the tile server.
 async function openPage(context, url, allowedOrigin) {
     const page = await context.newPage();
-    const problems = { errors: [], consoleErrors: [], outside: [], missingFiles: [] };
+    const problems = { errors: [], consoleErrors: [], outside: [], missingFiles: [], files: [] };
+    page.on("request", (request) => {
+        if (request.url().startsWith("file:"))
+            problems.files.push(request.url());
+    });
     page.on("pageerror", (error) => problems.errors.push(String(error)));
     page.on("console", (message) => {
         if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
@@ -159,17 +163,66 @@ async function openPage(context, url, allowedOrigin) {
     return { page, problems };
 }
 
-// Where the map puts a marker's map point, in the map's own pixels.
-async function markerAnchors(page) {
+// The markers drawn in view, in drawing order, from the elements that give
+// keyboard users each marker in view: each picture's box and its map point,
+// in the map's own pixels.
+async function markerPictures(page) {
     return page.evaluate((anchor) => {
         const map = document.getElementById("map").getBoundingClientRect();
         const border = document.getElementById("map").clientLeft;
-        return [...document.querySelectorAll("#map .leaflet-marker-icon")].map((icon) => {
-            const box = icon.getBoundingClientRect();
-            return { x: box.left + anchor.x - map.left - border, y: box.top + anchor.y - map.top - border };
+        return [...document.querySelectorAll("#map .tarnivo-marker-key")].map((key) => {
+            const box = key.getBoundingClientRect();
+            const left = box.left - map.left - border;
+            const top = box.top - map.top - border;
+            return { left, top, width: box.width, height: box.height, x: left + anchor.x, y: top + anchor.y };
         });
     }, kIconAnchor);
 }
+
+async function markerAnchors(page) {
+    return (await markerPictures(page)).map(({ x, y }) => ({ x, y }));
+}
+
+// A point of the map, in the map's own pixels, in page pixels.
+async function pagePoint(page, point) {
+    const box = await page.locator("#map").boundingBox();
+    const border = await page.evaluate(() => document.getElementById("map").clientLeft);
+    return { x: box.x + border + point.x, y: box.y + border + point.y };
+}
+
+// The colour of one pixel of the map, as the screen shows it.
+async function colourAt(page, point) {
+    const at = await pagePoint(page, point);
+    const png = await page.screenshot({ clip: { x: Math.round(at.x), y: Math.round(at.y), width: 1, height: 1 } });
+    let offset = 8;
+    let channels = 3;
+    const data = [];
+    while (offset < png.length) {
+        const length = png.readUInt32BE(offset);
+        const type = png.toString("ascii", offset + 4, offset + 8);
+        const body = png.subarray(offset + 8, offset + 8 + length);
+        if (type === "IHDR")
+            channels = { 2: 3, 6: 4 }[body[9]];
+        if (type === "IDAT")
+            data.push(body);
+        offset += 12 + length;
+    }
+    const [, r, g, b] = inflateSync(Buffer.concat(data));
+    assert.ok(channels, "the screenshot is RGB or RGBA");
+    return { r, g, b };
+}
+
+// The marker's dot, at its map point, is orange.
+function isMarkerDot({ r, g, b }) {
+    return r > 180 && g > 40 && g < 130 && b < 80;
+}
+
+async function clickMapAt(page, point) {
+    const at = await pagePoint(page, point);
+    await page.mouse.click(at.x, at.y);
+}
+
+const aFrame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 
 function assertNear(actual, expected, what) {
     assert.ok(Math.abs(actual.x - expected.x) <= 1 && Math.abs(actual.y - expected.y) <= 1,
@@ -230,6 +283,7 @@ describe("the converted map page", () => {
     test("is centred on the first record at Leaflet zoom 14", async () => {
         const [first] = await markerAnchors(page);
         assertNear(first, { x: kMapSize.width / 2, y: kMapSize.height / 2 }, "first marker");
+        assert.ok(isMarkerDot(await colourAt(page, first)), "the first marker's dot is not drawn at the centre");
         assert.ok(tileServer.requests.length > 0, "no tile was requested");
         assert.deepEqual([...new Set(tileServer.requests.map((tile) => tile.z))], [kLeafletZoom]);
         const centre = worldPixel(kRecords[0].lat, kRecords[0].lon, kLeafletZoom);
@@ -240,27 +294,36 @@ describe("the converted map page", () => {
         assert.ok(tileServer.requests.every((tile) => tile.referer === undefined));
     });
 
-    test("shows one marker per record where its latitude and longitude lie", async () => {
-        const anchors = await markerAnchors(page);
-        assert.equal(anchors.length, kRecords.length);
-        assert.equal(await page.locator("#map .leaflet-marker-shadow").count(), kRecords.length);
+    test("shows one marker per record in view where its latitude and longitude lie", async () => {
+        // The records in Seattle are in view; the others are checked when the
+        // map is centred on each of them below.
+        const inView = kRecords.filter((record) => record.lon < -100);
+        const pictures = await markerPictures(page);
+        assert.equal(pictures.length, inView.length);
         const centre = worldPixel(kRecords[0].lat, kRecords[0].lon, kLeafletZoom);
-        kRecords.forEach((record, i) => {
+        for (const [i, record] of inView.entries()) {
             const world = worldPixel(record.lat, record.lon, kLeafletZoom);
             const expected = { x: kMapSize.width / 2 + world.x - centre.x, y: kMapSize.height / 2 + world.y - centre.y };
-            assertNear(anchors[i], expected, `marker ${i + 1} (${record.gps})`);
-        });
+            assertNear(pictures[i], expected, `marker ${i + 1} (${record.gps})`);
+            assert.deepEqual([pictures[i].width, pictures[i].height], [33, 38], `picture of marker ${i + 1}`);
+            assert.ok(isMarkerDot(await colourAt(page, pictures[i])), `the dot of marker ${i + 1} is not drawn`);
+        }
+        assert.equal(isMarkerDot(await colourAt(page, { x: 5, y: 5 })), false, "a corner of the map shows a marker");
     });
 
     test("draws the marker and its shadow from the site's images", async () => {
-        const images = await page.evaluate(() => ["#map .leaflet-marker-icon", "#map .leaflet-marker-shadow", "#MyInfo2 img"]
-            .map((selector) => document.querySelector(selector))
-            .map((image) => ({ src: image.src, width: image.naturalWidth, height: image.naturalHeight })));
         const site = expectedFileUrl(installed.site);
-        assert.deepEqual(images.map((image) => image.src),
-            [`${site}/map/test.png`, `${site}/mapfiles/dithshadow.gif`, `${site}/map/mygooglemaplogo.png`]);
-        assert.deepEqual(images.slice(0, 2).map((image) => [image.width, image.height]), [[33, 38], [33, 38]]);
-        assert.ok(images[2].width > 0, "the logo did not load");
+        const images = await page.evaluate((urls) => Promise.all(urls.map((url) => new Promise((done) => {
+            const image = new Image();
+            image.onload = () => done([image.naturalWidth, image.naturalHeight]);
+            image.onerror = () => done(null);
+            image.src = url;
+        }))), [`${site}/map/test.png`, `${site}/mapfiles/dithshadow.gif`]);
+        assert.deepEqual(images, [[33, 38], [33, 38]]);
+        assert.ok(problems.files.includes(`${site}/map/test.png`) && problems.files.includes(`${site}/mapfiles/dithshadow.gif`),
+            "the page did not load the marker's images");
+        assert.equal(await page.evaluate(() => document.querySelector("#MyInfo2 img").src), `${site}/map/mygooglemaplogo.png`);
+        assert.ok(await page.evaluate(() => document.querySelector("#MyInfo2 img").naturalWidth) > 0, "the logo did not load");
     });
 
     test("shows the tiles' attribution", async () => {
@@ -273,11 +336,13 @@ describe("the converted map page", () => {
                 map.closeInfoWindow();
                 map.centerAndZoom(new GPoint(lon, lat), 3);
             }, record);
-            const anchors = await markerAnchors(page);
-            assertNear(anchors[i], { x: kMapSize.width / 2, y: kMapSize.height / 2 }, `marker ${i + 1} recentred`);
+            await page.evaluate(aFrame);
+            const centre = { x: kMapSize.width / 2, y: kMapSize.height / 2 };
+            const icon = (await markerPictures(page)).find((picture) => Math.abs(picture.x - centre.x) <= 1 && Math.abs(picture.y - centre.y) <= 1);
+            assert.ok(icon, `marker ${i + 1} is not at the centre once recentred`);
+            assert.ok(isMarkerDot(await colourAt(page, icon)), `the dot of marker ${i + 1} is not drawn at the centre`);
 
-            const marker = page.locator("#map .leaflet-marker-icon").nth(i);
-            await marker.click();
+            await clickMapAt(page, icon);
             // A closed window fades out; the new one is the last.
             const popup = page.locator("#map .leaflet-popup-content").last();
             await popup.waitFor();
@@ -291,9 +356,9 @@ describe("the converted map page", () => {
             // The window's tip points at the icon's info window anchor (3, 1);
             // Leaflet draws the point 6 pixels above its tip box's bottom edge.
             const tip = await page.locator("#map .leaflet-popup-tip-container").last().boundingBox();
-            const icon = await marker.boundingBox();
-            assert.ok(Math.abs(tip.x + tip.width / 2 - (icon.x + 3)) <= 1.5 && Math.abs(tip.y + tip.height - 6 - (icon.y + 1)) <= 1.5,
-                `the window of marker ${i + 1} points at (${tip.x + tip.width / 2}, ${tip.y + tip.height - 6}), the icon is at (${icon.x}, ${icon.y})`);
+            const iconOnPage = await pagePoint(page, { x: icon.left, y: icon.top });
+            assert.ok(Math.abs(tip.x + tip.width / 2 - (iconOnPage.x + 3)) <= 1.5 && Math.abs(tip.y + tip.height - 6 - (iconOnPage.y + 1)) <= 1.5,
+                `the window of marker ${i + 1} points at (${tip.x + tip.width / 2}, ${tip.y + tip.height - 6}), the icon is at (${iconOnPage.x}, ${iconOnPage.y})`);
             if (i === 0)
                 await page.screenshot({ path: join(output, "map-page.png"), fullPage: true });
         }
@@ -301,10 +366,100 @@ describe("the converted map page", () => {
         assert.deepEqual(problems.errors, []);
     });
 
+    test("opens nothing on a click just outside a marker's picture", async () => {
+        await page.evaluate(async () => {
+            map.closeInfoWindow();
+            map.centerAndZoom(new GPoint(-122.3320708, 47.6062095), 3);
+        });
+        await page.waitForFunction(() => !document.querySelector("#map .leaflet-popup"), null, { timeout: 5000 });
+        const [first] = await markerPictures(page);
+        // The map may stand at a fraction of a pixel; these are the page's
+        // whole pixels just outside the picture's box on each side.
+        const topLeft = await pagePoint(page, { x: first.left, y: first.top });
+        const bottomRight = await pagePoint(page, { x: first.left + first.width, y: first.top + first.height });
+        const anchor = await pagePoint(page, first);
+        const middle = { x: Math.round(anchor.x), y: Math.round(anchor.y) };
+        for (const outside of [{ x: Math.ceil(topLeft.x) - 1, y: middle.y }, { x: middle.x, y: Math.ceil(topLeft.y) - 1 },
+            { x: Math.ceil(bottomRight.x), y: middle.y }, { x: middle.x, y: Math.ceil(bottomRight.y) }]) {
+            await page.mouse.click(outside.x, outside.y);
+            await page.waitForTimeout(50);
+            assert.equal(await page.locator("#map .leaflet-popup").count(), 0,
+                `a click at (${outside.x}, ${outside.y}) opened a window; the picture is (${topLeft.x}, ${topLeft.y}) to (${bottomRight.x}, ${bottomRight.y})`);
+        }
+        await clickMapAt(page, { x: first.left + 1, y: first.top + 1 });
+        await page.locator("#map .leaflet-popup-content").waitFor();
+    });
+
+    test("shows a hand over a marker and the map's own pointer elsewhere", async () => {
+        const [first] = await markerPictures(page);
+        const hover = async (point) => {
+            const at = await pagePoint(page, point);
+            await page.mouse.move(at.x, at.y);
+            return page.evaluate(() => getComputedStyle(document.querySelector("#map canvas")).cursor);
+        };
+        assert.equal(await hover(first), "pointer");
+        assert.notEqual(await hover({ x: 5, y: kMapSize.height / 2 }), "pointer");
+    });
+
+    test("lets keyboard users reach a marker with Tab and open its window with Enter", async () => {
+        await page.evaluate(() => map.closeInfoWindow());
+        await page.waitForFunction(() => !document.querySelector("#map .leaflet-popup"), null, { timeout: 5000 });
+        await page.locator("#map .tarnivo-marker-key").first().focus();
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Enter");
+        const lines = (await page.locator("#map .leaflet-popup-content").last().innerText()).split("\n");
+        assert.equal(lines[0], kRecords[1].name, "Tab went on to the second marker");
+    });
+
+    test("gives a click where markers overlap to the one added last", async () => {
+        const [first] = await markerPictures(page);
+        await page.evaluate(() => {
+            map.closeInfoWindow();
+            window.clicked = [];
+            for (const [name, lng] of [["lower", -122.3320708], ["upper", -122.3319]]) {
+                const marker = new GMarker(new GPoint(lng, 47.6062095), icon);
+                map.addOverlay(marker);
+                GEvent.addListener(marker, "click", () => window.clicked.push(name));
+            }
+        });
+        await page.evaluate(aFrame);
+        const pictures = await markerPictures(page);
+        assert.equal(pictures.length, kRecords.filter((record) => record.lon < -100).length + 2, "markers added after load are drawn");
+        const upper = pictures.at(-1);
+        assert.ok(upper.x > first.x && upper.x - first.x < 20, `the upper marker is at (${upper.x}, ${upper.y})`);
+        // Where the three pictures overlap, then where only the first two do.
+        await clickMapAt(page, { x: upper.left + 2, y: upper.y });
+        await clickMapAt(page, { x: first.left + 1, y: first.y });
+        assert.deepEqual(await page.evaluate(() => window.clicked), ["upper", "lower"]);
+    });
+
+    test("clears its markers with clearOverlays and draws those added after", async () => {
+        const [first] = await markerPictures(page);
+        await page.evaluate(() => {
+            map.closeInfoWindow();
+            map.clearOverlays();
+        });
+        await page.evaluate(aFrame);
+        assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 0);
+        assert.equal(isMarkerDot(await colourAt(page, first)), false, "a cleared marker is still drawn");
+        await page.evaluate(() => {
+            const again = new GMarker(new GPoint(-122.3320708, 47.6062095), icon);
+            map.addOverlay(again);
+            GEvent.addListener(again, "click", () => again.openInfoWindowHtml("again"));
+        });
+        await page.evaluate(aFrame);
+        assert.ok(isMarkerDot(await colourAt(page, first)), "a marker added after clearOverlays is not drawn");
+        await clickMapAt(page, first);
+        assert.equal(await page.locator("#map .leaflet-popup-content").last().innerText(), "again");
+    });
+
     test("runs its unload script without error, on the page's own map", async () => {
+        const [marker] = await markerPictures(page);
         await page.evaluate(() => window.dispatchEvent(new Event("unload")));
         assert.deepEqual(problems.errors, []);
-        assert.equal(await page.locator("#map .leaflet-marker-icon").count(), 0, "FixCrash clears the overlays");
+        await page.evaluate(aFrame);
+        assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 0, "FixCrash clears the overlays");
+        assert.equal(isMarkerDot(await colourAt(page, marker)), false, "FixCrash clears the overlays from the canvas");
         assert.equal(await page.locator("#map .leaflet-control-zoom").count(), 0, "FixCrash removes the large map control");
         await page.waitForFunction(() => !document.querySelector("#map .leaflet-popup"), null, { timeout: 5000 });
         await page.goto("about:blank");
@@ -366,9 +521,61 @@ describe("google.js", () => {
         const context = await browser.newContext();
         const { page, problems } = await openPage(context, expectedFileUrl(installed.page), null);
         assert.ok(problems.outside.length > 0, "the tiles were not even asked for");
-        assert.equal(await page.locator("#map .leaflet-marker-icon").count(), kRecords.length);
-        await page.locator("#map .leaflet-marker-icon").first().click();
+        await page.evaluate(aFrame);
+        const [first] = await markerPictures(page);
+        assert.ok(isMarkerDot(await colourAt(page, first)), "the first marker is not drawn");
+        await clickMapAt(page, first);
         assert.equal((await page.locator("#map .leaflet-popup-content").innerText()).split("\n")[0], kRecords[0].name);
+        assert.deepEqual(problems.errors, []);
+        await context.close();
+    });
+});
+
+describe("a page of 30,000 access points", () => {
+    test("becomes ready, draws its markers and opens the window of the one on top", async () => {
+        const records = 30000;
+        const lines = ["# $Creator: Network Stumbler Version 0.4.0", "# $Format: wi-scan summary with extensions",
+            "# Latitude\tLongitude\t( SSID )\tType\t( BSSID )\tTime (GMT)\t[ SNR Sig Noise ]\t# ( Name )\tFlags\tChannelbits\tBcnIntvl",
+            "# $DateGMT: 2007-05-02"];
+        // A grid of 200 x 150 access points 0.0005 degrees apart, north-east of the first.
+        for (let i = 0; i < records; ++i) {
+            const lat = (47.6 + Math.floor(i / 200) * 0.0005).toFixed(7);
+            const lon = (122.4 - (i % 200) * 0.0005).toFixed(7);
+            const mac = i.toString(16).padStart(6, "0").replace(/(..)(?=.)/g, "$1:");
+            lines.push(`N ${lat}\tW ${lon}\t( ap${i} )\tBSS\t( 00:1c:10:${mac} )\t18:01:00 (GMT)\t[ 20 69 49 ]\t# (  )\t0011\t00000040\t100`);
+        }
+        const folder = join(output, "30k");
+        mkdirSync(folder, { recursive: true });
+        writeFileSync(join(folder, "grid.kivel"), lines.join("\r\n") + "\r\n");
+        execFileSync(join(prefix, "bin", "tarnivo-convert"), [join(folder, "grid.kivel"), "-o", folder]);
+
+        const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), `http://127.0.0.1:${tileServer.port}`);
+        await page.evaluate(aFrame);
+        assert.deepEqual(problems.errors, []);
+        const centre = { x: kMapSize.width / 2, y: kMapSize.height / 2 };
+        // Close in, the markers stand apart as whole pictures.
+        await page.evaluate(() => map.zoomTo(0));
+        await page.evaluate(aFrame);
+        assert.ok(isMarkerDot(await colourAt(page, centre)), "the first marker is not drawn at the centre");
+        await clickMapAt(page, centre);
+        assert.equal((await page.locator("#map .leaflet-popup-content").last().innerText()).split("\n")[0], "ap0");
+        // Zoomed out, the grid is one blob of small pictures, still clickable.
+        await page.evaluate(() => {
+            map.closeInfoWindow();
+            map.zoomTo(6);
+        });
+        await page.evaluate(aFrame);
+        assert.equal(await page.evaluate(() => map.getZoomLevel()), 6);
+        await page.waitForFunction(() => !document.querySelector("#map .leaflet-popup"), null, { timeout: 5000 });
+        // The grid lies north-east of the centre; small pictures leave gaps,
+        // so some of these points may fall between them, but not all.
+        for (let step = 1; step <= 8 && (await page.locator("#map .leaflet-popup").count()) === 0; ++step) {
+            await clickMapAt(page, { x: centre.x + 5 * step, y: centre.y - 4 * step });
+            await page.waitForTimeout(50);
+        }
+        await page.locator("#map .leaflet-popup-content").waitFor({ timeout: 1000 });
+        assert.match(await page.locator("#map .leaflet-popup-content").innerText(), /^ap\d+\n/);
         assert.deepEqual(problems.errors, []);
         await context.close();
     });
@@ -391,8 +598,9 @@ describe("the page from the build tree's program", () => {
         const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), null);
         assert.ok(problems.outside.length > 0 && problems.outside.every((url) => /^https?:\/\//.test(url)));
         assert.ok((await page.locator(".leaflet-control-attribution").innerText()).length > "Leaflet".length);
-        assert.equal(await page.locator("#map .leaflet-marker-icon").count(), kRecords.length);
-        await page.locator("#map .leaflet-marker-icon").first().click();
+        await page.evaluate(aFrame);
+        const [first] = await markerPictures(page);
+        await clickMapAt(page, first);
         await page.locator("#map .leaflet-popup-content").waitFor();
         assert.deepEqual(problems.errors, []);
         await context.close();
