@@ -9,10 +9,13 @@
 // Needs tarnivo-convert, generate-export and the site built in DIR
 // (cmake --build DIR --target tarnivo-convert tarnivo_web generate-export)
 // and playwright-core from tests/web. Debian's Chromium runs headless with an
-// empty profile per page; every tile is answered here with a blank image and
-// nothing leaves the machine. Figures are medians over the runs.
+// empty profile per page. The page loads a google.js built from this tree's
+// web/ whose tiles come from a server here on 127.0.0.1 that answers every
+// tile with a blank image; any other request is refused, so nothing leaves
+// the machine. Figures are medians over the runs.
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -59,21 +62,44 @@ function blankTile() {
         chunk("IDAT", deflateSync(rows)), chunk("IEND", Buffer.alloc(0))]);
 }
 
-// The converted page for `records` access points, and its floor twin.
-function preparePages(build, work, records) {
+// A tile server on 127.0.0.1 that answers every request with a blank tile.
+async function startTileServer() {
+    const tile = blankTile();
+    const server = createServer((request, response) => {
+        response.writeHead(200, { "Content-Type": "image/png", "Cache-Control": "no-store" }).end(tile);
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    return server;
+}
+
+// The built site, with a google.js whose tiles come from the tile server.
+function prepareSite(build, work, port) {
+    const site = join(work, "site");
+    cpSync(join(build, "web"), site, { recursive: true });
+    const tiles = join(work, "tiles.json");
+    writeFileSync(tiles, JSON.stringify({ url: `http://127.0.0.1:${port}/{z}/{x}/{y}.png`, attribution: "Blank tiles" }));
+    const web = join(root, "web");
+    execFileSync(process.execPath, [join(web, "tools", "build-google-js.mjs"), "--leaflet", join(web, "node_modules", "leaflet"),
+        "--kdbush", join(web, "node_modules", "kdbush"), "--shim", join(web, "src"), "--tiles", tiles, "--out", site]);
+    copyFileSync(join(root, "bench", "page", "floor-google.js"), join(work, "floor-google.js"));
+    return { ours: join(site, "google.js"), floor: join(work, "floor-google.js") };
+}
+
+// The converted page for `records` access points, once with each script.
+function preparePages(build, work, scripts, records) {
     const exportFile = join(work, `export-${records}.kivel`);
     const folder = join(work, `page-${records}`);
     mkdirSync(folder, { recursive: true });
     execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
     execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
-    const page = join(folder, "map.html");
-    const html = readFileSync(page, "latin1");
-    const floorScript = join(work, "floor-google.js");
-    copyFileSync(join(root, "bench", "page", "floor-google.js"), floorScript);
-    const floor = join(folder, "floor.html");
-    writeFileSync(floor, html.replace(/<script src="[^"]*google\.js"><\/script>/, `<script src="${pathToFileURL(floorScript)}"></script>`),
-        "latin1");
-    return { ours: page, floor };
+    const html = readFileSync(join(folder, "map.html"), "latin1");
+    const pages = {};
+    for (const [kind, script] of Object.entries(scripts)) {
+        pages[kind] = join(folder, `${kind}.html`);
+        writeFileSync(pages[kind], html.replace(/<script src="[^"]*google\.js"><\/script>/, `<script src="${pathToFileURL(script)}"></script>`),
+            "latin1");
+    }
+    return pages;
 }
 
 // Proportional set size of the largest renderer process under the browser
@@ -117,7 +143,7 @@ const twoFrames = () => new Promise((done) => requestAnimationFrame(() => reques
 
 async function measure(page, profile) {
     const tab = await page.context().newPage();
-    await tab.route(/^https?:/, (route) => route.fulfill({ status: 200, contentType: "image/png", body: blankTile.cached }));
+    await tab.route(/^https?:\/\/(?!127\.0\.0\.1[:/])/, (route) => route.abort());
     await tab.goto(pathToFileURL(page.file).href, { waitUntil: "load", timeout: 900000 });
     const ready = await tab.evaluate(`(${twoFrames})()`);
 
@@ -198,11 +224,12 @@ async function main() {
         if (!existsSync(join(options.build, tool)))
             throw new Error(`${join(options.build, tool)} is missing: build tarnivo-convert, tarnivo_web and generate-export`);
     }
-    blankTile.cached = blankTile();
     const work = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-"));
+    const tileServer = await startTileServer();
     try {
+        const scripts = prepareSite(options.build, work, tileServer.address().port);
         for (const records of options.sizes) {
-            const pages = preparePages(options.build, work, records);
+            const pages = preparePages(options.build, work, scripts, records);
             const results = { ours: [], floor: [] };
             for (let run = 0; run < options.runs; ++run) {
                 results.floor.push(await measurePage(pages.floor));
@@ -217,6 +244,8 @@ async function main() {
             row("renderer memory (PSS)", of("ours", "renderer"), of("floor", "renderer"), "MB", 1 << 20);
         }
     } finally {
+        tileServer.closeAllConnections();
+        tileServer.close();
         rmSync(work, { recursive: true, force: true });
     }
 }

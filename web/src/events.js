@@ -1,10 +1,14 @@
 // GEvent: listeners on maps and markers, and on DOM nodes as the old API
-// allowed. Maps and markers keep their listeners under kListeners; map
+// allowed. Maps and markers keep their listeners under kListeners: nothing,
+// one GEventListener, or an array of them (any events mixed), so that the
+// one click listener of each of a page's many markers costs one object. Map
 // events come from Leaflet, marker events from the marker layer.
 
 var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
-// The Leaflet map behind an API object, if any.
+// The Leaflet map behind an API object, if any, and the Leaflet events it
+// already passes on.
 var kLeafletMap = typeof Symbol === "function" ? Symbol("leafletMap") : "__tarnivoLeafletMap";
+var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
 
 // The old API's map events, the Leaflet events that raise them, and the
 // arguments the old API passed to its listeners.
@@ -36,14 +40,22 @@ function pointOf(latLng) {
     return latLng ? new GPoint(latLng.lng, latLng.lat) : null;
 }
 
-// The listener lists of an API object by event name, or null for anything
-// else. `create` makes them when missing.
-function listenersOf(source, create) {
-    if (!source || (typeof source !== "object" && typeof source !== "function") || !(kListeners in source))
-        return null;
-    if (!source[kListeners] && create)
-        source[kListeners] = {};
-    return source[kListeners];
+// Whether the source is an API object that keeps its own listeners.
+function keepsListeners(source) {
+    return !!source && (typeof source === "object" || typeof source === "function") && kListeners in source;
+}
+
+// The source's listeners of one event (of every event when `name` is null).
+function listenersOf(source, name) {
+    var kept = source[kListeners];
+    var all = !kept ? [] : kept instanceof GEventListener ? [kept] : kept;
+    return name === null ? all.slice() : all.filter(function (listener) {
+        return listener.name === name;
+    });
+}
+
+function keepListeners(source, listeners) {
+    source[kListeners] = listeners.length === 0 ? null : listeners.length === 1 ? listeners[0] : listeners;
 }
 
 // Makes a Leaflet map raise the old API's event on the page's map object,
@@ -51,11 +63,10 @@ function listenersOf(source, create) {
 function hookLeafletEvent(source, name) {
     var mapping = leafletMapEvents[name];
     var leaflet = source[kLeafletMap] && source[kLeafletMap]();
-    var lists = source[kListeners];
-    if (!mapping || !leaflet || (lists.hooked && lists.hooked[name]))
+    if (!mapping || !leaflet || (source[kHooks] && source[kHooks][name]))
         return;
-    lists.hooked = lists.hooked || {};
-    var hook = (lists.hooked[name] = { lastLevel: name === "zoom" ? source.getZoomLevel() : null });
+    source[kHooks] = source[kHooks] || {};
+    var hook = (source[kHooks][name] = { lastLevel: name === "zoom" ? source.getZoomLevel() : null });
     leaflet.on(mapping.name, function (event) {
         GEvent.trigger.apply(GEvent, [source, name].concat(mapping.args(event, source, hook)));
     });
@@ -74,43 +85,43 @@ defineMethods(GEvent, {
             return null;
         name = String(name);
         var listener = new GEventListener(source, name, handler);
-        var lists = listenersOf(source, true);
-        if (!lists) {
+        if (!keepsListeners(source)) {
             if (source && typeof source.addEventListener === "function")
                 source.addEventListener(name, handler);
             return listener;
         }
-        (lists[name] = lists[name] || []).push(listener);
+        var kept = source[kListeners];
+        source[kListeners] = !kept ? listener : kept instanceof GEventListener ? [kept, listener] : kept.concat(listener);
         hookLeafletEvent(source, name);
         return listener;
     },
     removeListener: function (listener) {
         if (!(listener instanceof GEventListener))
             return;
-        var lists = listenersOf(listener.source, false);
-        if (lists) {
-            var list = lists[listener.name] || [];
-            var index = list.indexOf(listener);
-            if (index >= 0)
-                list.splice(index, 1);
-        } else if (listener.source && typeof listener.source.removeEventListener === "function") {
-            listener.source.removeEventListener(listener.name, listener.handler);
+        var source = listener.source;
+        if (keepsListeners(source)) {
+            keepListeners(source, listenersOf(source, null).filter(function (kept) {
+                return kept !== listener;
+            }));
+        } else if (source && typeof source.removeEventListener === "function") {
+            source.removeEventListener(listener.name, listener.handler);
         }
     },
     clearListeners: function (source, name) {
-        var lists = listenersOf(source, false);
-        if (lists && lists[String(name)])
-            lists[String(name)] = [];
+        if (keepsListeners(source)) {
+            keepListeners(source, listenersOf(source, null).filter(function (kept) {
+                return kept.name !== String(name);
+            }));
+        }
     },
     // Calls every listener, each on its own: one that throws is reported
     // and the others still run.
     trigger: function (source, name) {
-        var lists = listenersOf(source, false);
-        var list = lists && lists[String(name)];
-        if (!list || list.length === 0)
+        if (!keepsListeners(source) || !source[kListeners])
             return;
+        var listeners = listenersOf(source, String(name));
         var args = Array.prototype.slice.call(arguments, 2);
-        list.slice().forEach(function (listener) {
+        listeners.forEach(function (listener) {
             try {
                 listener.handler.apply(source, args);
             } catch (error) {

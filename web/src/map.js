@@ -40,7 +40,7 @@ function GMap(container) {
     }
     this[kMapState] = state;
 }
-makeTolerant(GMap, [kListeners, kMapState]);
+makeTolerant(GMap, [kListeners, kHooks, kMapState]);
 
 GMap.prototype[kLeafletMap] = function () {
     return this[kMapState].leaflet;

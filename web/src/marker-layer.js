@@ -82,6 +82,13 @@ var MarkerLayer = L.Renderer.extend({
         this._draw();
     },
 
+    // Leaflet's reset places the canvas at a fraction of a pixel, which
+    // blurs every picture; the canvas goes back to its whole pixel.
+    _reset: function () {
+        L.Renderer.prototype._reset.call(this);
+        L.DomUtil.setPosition(this._container, this._bounds.min);
+    },
+
     // Markers changed: one redraw in the next frame, however many changed.
     redrawSoon: function () {
         var layer = this;
@@ -208,7 +215,9 @@ var MarkerLayer = L.Renderer.extend({
         var canvas = document.createElement("canvas");
         canvas.width = Math.max(1, Math.ceil(picture.size[0] * kMiniatureScale));
         canvas.height = Math.max(1, Math.ceil(picture.size[1] * kMiniatureScale));
-        canvas.getContext("2d").drawImage(image, 0, 0, canvas.width, canvas.height);
+        var context = canvas.getContext("2d");
+        context.imageSmoothingQuality = "high";
+        context.drawImage(image, 0, 0, canvas.width, canvas.height);
         return (picture.miniature = canvas);
     },
 
