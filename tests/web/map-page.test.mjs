@@ -397,8 +397,20 @@ describe("the converted map page", () => {
             await page.mouse.move(at.x, at.y);
             return page.evaluate(() => getComputedStyle(document.querySelector("#map canvas")).cursor);
         };
+        await page.evaluate(() => {
+            window.pointed = [];
+            const [first] = Object.values(window).filter((value) => value instanceof GMarker);
+            GEvent.addListener(first, "mouseover", () => window.pointed.push("over"));
+            GEvent.addListener(first, "mouseout", () => window.pointed.push("out"));
+        });
+        const away = { x: 5, y: kMapSize.height / 2 };
+        await hover(away);
+        await page.evaluate(() => {
+            window.pointed = [];
+        });
         assert.equal(await hover(first), "pointer");
-        assert.notEqual(await hover({ x: 5, y: kMapSize.height / 2 }), "pointer");
+        assert.notEqual(await hover(away), "pointer");
+        assert.deepEqual(await page.evaluate(() => window.pointed), ["over", "out"]);
     });
 
     test("lets keyboard users reach a marker with Tab and open its window with Enter", async () => {
@@ -513,6 +525,33 @@ describe("google.js", () => {
             centre: [kRecords[0].lon.toFixed(7), kRecords[0].lat.toFixed(7)],
             zoomControls: 2,
         });
+        assert.deepEqual(problems.errors, []);
+        await context.close();
+    });
+
+    test("tells the map's listeners of zooms, moves, clicks and windows", async () => {
+        const context = await browser.newContext();
+        const { page, problems } = await openPage(context, expectedFileUrl(installed.page), `http://127.0.0.1:${tileServer.port}`);
+        await page.evaluate(() => {
+            window.heard = [];
+            for (const name of ["zoom", "moveend", "click", "infowindowopen", "infowindowclose"]) {
+                GEvent.addListener(map, name, (...args) => window.heard.push([name, ...args.map((arg) =>
+                    arg && typeof arg === "object" ? [arg.x.toFixed(4), arg.y.toFixed(4)] : arg)]));
+            }
+            map.zoomTo(5);
+            map.openInfoWindowHtml(new GPoint(-122.3320708, 47.6062095), undefined);
+        });
+        assert.equal(await page.locator("#map .leaflet-popup-content").innerText(), "", "a window of undefined shows nothing");
+        await page.evaluate(() => map.closeInfoWindow());
+        // A click on the map away from every marker.
+        await clickMapAt(page, { x: 60, y: kMapSize.height - 60 });
+        const heard = await page.evaluate(() => window.heard);
+        assert.deepEqual(heard.slice(0, 2), [["zoom", 3, 5], ["moveend"]]);
+        assert.deepEqual(heard.filter(([name]) => name.startsWith("infowindow")).map(([name]) => name),
+            ["infowindowopen", "infowindowclose"]);
+        const click = heard.find(([name]) => name === "click");
+        assert.ok(click && click[1] === null && Number(click[2][0]) < -122.34 && Number(click[2][1]) < 47.6,
+            `the map's click listener heard ${JSON.stringify(click)}`);
         assert.deepEqual(problems.errors, []);
         await context.close();
     });

@@ -14,12 +14,7 @@ var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
 // arguments the old API passed to its listeners.
 var leafletMapEvents = {
     click: { name: "click", args: function (event) { return [null, pointOf(event.latlng)]; } },
-    dblclick: { name: "dblclick", args: noArguments },
-    movestart: { name: "movestart", args: noArguments },
-    move: { name: "move", args: noArguments },
     moveend: { name: "moveend", args: noArguments },
-    dragstart: { name: "dragstart", args: noArguments },
-    dragend: { name: "dragend", args: noArguments },
     infowindowopen: { name: "popupopen", args: noArguments },
     infowindowclose: { name: "popupclose", args: noArguments },
     zoom: {
