@@ -5,9 +5,7 @@
 // events come from Leaflet, marker events from the marker layer.
 
 var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
-// The Leaflet map behind an API object, if any, and the Leaflet events it
-// already passes on.
-var kLeafletMap = typeof Symbol === "function" ? Symbol("leafletMap") : "__tarnivoLeafletMap";
+// The Leaflet events that a map object already passes on.
 var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
 
 // The old API's map events, the Leaflet events that raise them, and the
@@ -57,8 +55,10 @@ function keepListeners(source, listeners) {
 // once per map object and event.
 function hookLeafletEvent(source, name) {
     var mapping = leafletMapEvents[name];
-    var leaflet = source[kLeafletMap] && source[kLeafletMap]();
-    if (!mapping || !leaflet || (source[kHooks] && source[kHooks][name]))
+    if (!mapping || !(source instanceof GMap))
+        return;
+    var leaflet = source[kMapState].leaflet;
+    if (!leaflet || (source[kHooks] && source[kHooks][name]))
         return;
     source[kHooks] = source[kHooks] || {};
     var hook = (source[kHooks][name] = { lastLevel: name === "zoom" ? source.getZoomLevel() : null });

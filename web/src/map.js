@@ -42,10 +42,6 @@ function GMap(container) {
 }
 makeTolerant(GMap, [kListeners, kHooks, kMapState]);
 
-GMap.prototype[kLeafletMap] = function () {
-    return this[kMapState].leaflet;
-};
-
 defineMethods(GMap.prototype, {
     centerAndZoom: function (point, level) {
         var state = this[kMapState];

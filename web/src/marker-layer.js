@@ -93,7 +93,8 @@ var MarkerLayer = L.Renderer.extend({
     redrawSoon: function () {
         var layer = this;
         // The miniatures on the canvas may name slots that no longer hold them.
-        this._drawn = { miniature: false, slots: null };
+        if (this._drawn.miniature)
+            this._drawn = { miniature: false, slots: null };
         if (this._frame !== null || !this._map)
             return;
         this._frame = L.Util.requestAnimFrame(function () {

@@ -27,6 +27,8 @@ MarkerStore.prototype.clear = function () {
     this.holes = 0;
     // How far any picture reaches from its map point: left, up, right, down.
     this.reach = [0, 0, 0, 0];
+    // Markers mostly come in runs of one picture, whose reach is known.
+    this.lastPicture = null;
     this.onChange();
 };
 
@@ -44,9 +46,12 @@ MarkerStore.prototype.add = function (marker, lat, lng, picture) {
     this.pictures.push(picture);
     this.xs[slot] = worldX(lng);
     this.ys[slot] = worldY(lat);
-    var reach = pictureReach(picture);
-    for (var i = 0; i < 4; ++i)
-        this.reach[i] = Math.max(this.reach[i], reach[i]);
+    if (picture !== this.lastPicture) {
+        var reach = pictureReach(picture);
+        for (var i = 0; i < 4; ++i)
+            this.reach[i] = Math.max(this.reach[i], reach[i]);
+        this.lastPicture = picture;
+    }
     marker[kStoreSlot] = slot;
     this.onChange();
 };

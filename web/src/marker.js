@@ -14,9 +14,14 @@ function GMarker(point, icon) {
     var lng = point ? number(point.x) : null;
     if (lat === null || lng === null)
         warn("GMarker", "no position");
+    // Every member is set here, so that a page's many markers keep them all
+    // within the object itself.
     this[kLat] = lat;
     this[kLng] = lng;
     this[kPicture] = sharedPicture(icon);
+    this[kListeners] = null;
+    this[kOnMap] = null;
+    this[kStoreSlot] = null;
 }
 makeTolerant(GMarker, [kListeners, kOnMap, kStoreSlot, kLat, kLng, kPicture]);
 
@@ -53,9 +58,7 @@ function sharedPicture(icon) {
     if (!icon || typeof icon !== "object" || !picturesOfIcons)
         return defaultPicture || (defaultPicture = pictureOfIcon(null, leafletImages));
     var known = picturesOfIcons.get(icon);
-    if (known && pictureFields.every(function (field, i) {
-        return known.fields[i] === icon[field];
-    }))
+    if (known && sameFields(known.fields, icon))
         return known.picture;
     known = {
         fields: pictureFields.map(function (field) {
@@ -65,4 +68,12 @@ function sharedPicture(icon) {
     };
     picturesOfIcons.set(icon, known);
     return known.picture;
+}
+
+function sameFields(fields, icon) {
+    for (var i = 0; i < pictureFields.length; ++i) {
+        if (fields[i] !== icon[pictureFields[i]])
+            return false;
+    }
+    return true;
 }
