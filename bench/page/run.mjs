@@ -147,7 +147,10 @@ async function measure(page, profile) {
     await tab.goto(pathToFileURL(page.file).href, { waitUntil: "load", timeout: 900000 });
     const ready = await tab.evaluate(`(${twoFrames})()`);
 
-    // The worst frame while a mouse drags the map 300 pixels and lets go.
+    // The worst frame while a mouse drags the map 300 pixels and lets go,
+    // once the page has had a second to finish what its loading left over
+    // (the first collection of its garbage, above all).
+    await tab.waitForTimeout(1000);
     const map = await tab.locator("#map").boundingBox();
     await tab.evaluate(() => {
         window.frameGaps = [];

@@ -86,7 +86,10 @@ defineMethods(GEvent, {
             return listener;
         }
         var kept = source[kListeners];
-        source[kListeners] = !kept ? listener : kept instanceof GEventListener ? [kept, listener] : kept.concat(listener);
+        if (!kept)
+            source[kListeners] = listener;
+        else
+            source[kListeners] = kept instanceof GEventListener ? [kept, listener] : kept.concat(listener);
         hookLeafletEvent(source, name);
         return listener;
     },

@@ -13,7 +13,7 @@
 // The canvas reaches `padding` beyond the view on each side, as Leaflet's own
 // canvas does, so that a short pan shows markers before the redraw.
 
-var kPictureLimit = 2000;
+var kPictureLimit = 1000;
 var kMiniatureScale = 0.4;
 var kMiniatureCell = 10;
 
@@ -108,7 +108,8 @@ var MarkerLayer = L.Renderer.extend({
     _place: function (slot) {
         var scale = Math.pow(2, this._zoom);
         var origin = this._map.getPixelOrigin();
-        return [Math.round(this._store.xs[slot] * scale) - origin.x, Math.round(this._store.ys[slot] * scale) - origin.y];
+        var store = this._store;
+        return [Math.round(store.xs[slot] * scale) - origin.x, Math.round(store.ys[slot] * scale) - origin.y];
     },
 
     // The markers whose pictures may reach into the box of layer pixels.
@@ -158,14 +159,19 @@ var MarkerLayer = L.Renderer.extend({
     // Keeps, of the markers whose map points share a cell, the one on top,
     // and draws those as small copies of their pictures; returns their slots.
     _drawMiniatures: function (slots) {
+        // The squares lie on the world's pixels, not the canvas's, so that a
+        // pan keeps the same markers on top.
+        var origin = this._map.getPixelOrigin();
         var bounds = this._bounds;
-        var columns = Math.ceil(bounds.getSize().x / kMiniatureCell) + 2;
-        var rows = Math.ceil(bounds.getSize().y / kMiniatureCell) + 2;
+        var firstColumn = Math.floor((bounds.min.x + origin.x) / kMiniatureCell) - 1;
+        var firstRow = Math.floor((bounds.min.y + origin.y) / kMiniatureCell) - 1;
+        var columns = Math.ceil(bounds.getSize().x / kMiniatureCell) + 3;
+        var rows = Math.ceil(bounds.getSize().y / kMiniatureCell) + 3;
         var topOfCell = new Int32Array(columns * rows).fill(-1);
         for (var i = 0; i < slots.length; ++i) {
             var place = this._place(slots[i]);
-            var column = Math.floor((place[0] - bounds.min.x) / kMiniatureCell) + 1;
-            var row = Math.floor((place[1] - bounds.min.y) / kMiniatureCell) + 1;
+            var column = Math.floor((place[0] + origin.x) / kMiniatureCell) - firstColumn;
+            var row = Math.floor((place[1] + origin.y) / kMiniatureCell) - firstRow;
             if (column >= 0 && column < columns && row >= 0 && row < rows)
                 topOfCell[row * columns + column] = slots[i];
         }

@@ -36,8 +36,8 @@ function pictureOfIcon(icon, leafletImages) {
     var anchor = pairOf(icon.iconAnchor, "x", "y") || (size ? [size[0] / 2, size[1]] : [0, 0]);
     var windowAnchor = pairOf(icon.infoWindowAnchor, "x", "y") || [anchor[0], 0];
     var shadow = icon.shadow ? String(icon.shadow) : null;
-    return new MarkerPicture(String(icon.image), shadow, size, shadow ? pairOf(icon.shadowSize, "width", "height") || size : null,
-        anchor, windowAnchor);
+    var shadowSize = shadow ? pairOf(icon.shadowSize, "width", "height") || size : null;
+    return new MarkerPicture(String(icon.image), shadow, size, shadowSize, anchor, windowAnchor);
 }
 
 // The picture's box around its map point at (x, y), scaled by `scale`

@@ -3,5 +3,6 @@
 
 var document = window.document;
 var scriptElement = document && document.currentScript;
-var scriptFolder = scriptElement && scriptElement.src ? scriptElement.src.replace(/[?#].*$/, "").replace(/[^/]*$/, "") : "";
+var scriptAddress = scriptElement && scriptElement.src ? scriptElement.src.replace(/[?#].*$/, "") : "";
+var scriptFolder = scriptAddress.replace(/[^/]*$/, "");
 var leafletImages = scriptFolder + "leaflet/images/";
