@@ -463,6 +463,17 @@ describe("the converted map page", () => {
         assert.ok(isMarkerDot(await colourAt(page, first)), "a marker added after clearOverlays is not drawn");
         await clickMapAt(page, first);
         assert.equal(await page.locator("#map .leaflet-popup-content").last().innerText(), "again");
+
+        await page.evaluate(() => {
+            map.closeInfoWindow();
+            window.removed = new GMarker(new GPoint(-122.3320708, 47.6062095), icon);
+            map.addOverlay(window.removed);
+            map.removeOverlay(window.removed);
+        });
+        await page.evaluate(aFrame);
+        // The removed marker stood on top of this one, which shows again.
+        assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 1, "a removed marker is still drawn");
+        assert.ok(isMarkerDot(await colourAt(page, first)), "removing a marker took another away");
     });
 
     test("runs its unload script without error, on the page's own map", async () => {

@@ -39,10 +39,6 @@ defineMethods(GMarker.prototype, {
             .setContent(windowContent(html))
             .openOn(map.leaflet);
     },
-    closeInfoWindow: function () {
-        if (this[kOnMap])
-            this[kOnMap].leaflet.closePopup();
-    },
     getPoint: function () {
         return this[kLat] === null ? null : new GPoint(this[kLng], this[kLat]);
     }
