@@ -1,5 +1,7 @@
 #include "ExportReader.h"
 
+#include "ExportDetails.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -202,6 +204,7 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
     constexpr std::size_t kLinesPerProgress = 4096;
     ExportReadCounts counts;
     ApRecord record;
+    ExportDetailsReader detailsReader;
     LineSplitter lines(text);
     while (!lines.atEnd()) {
         const std::string_view line = withoutLeadingBlanks(lines.nextLine());
@@ -210,6 +213,7 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
             progress(lines.position());
         if (line.empty() || line.front() == '#') {
             ++counts.headerLines;
+            detailsReader.readCommentLine(line);
             continue;
         }
         const char* reason = beginsWithLatitude(line) ? readRecord(line, record) : SkipReason::kNotARecord;
@@ -217,6 +221,7 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
             counts.skipped.push_back({counts.lines, reason});
             continue;
         }
+        detailsReader.readRecordLine(line, record.details);
         ++counts.records;
         takeRecord(record);
     }
