@@ -2,6 +2,7 @@
 
 #include "OutputSet.h"
 #include "ProgramVersion.h"
+#include "SelectedOutputsRun.h"
 #include "SummaryConverter.h"
 
 #include <filesystem>
@@ -31,6 +32,11 @@ constexpr const char* kHelp =
     "standard error.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
+    "      --details     show security, channel, signal and time: icons and a\n"
+    "                    legend by class on the page, styles, folders and data in\n"
+    "                    the KML, and map.geojson beside them\n"
+    "      --one-per-ap  one marker per MAC: of its records, the one with the\n"
+    "                    best SNR, else the first\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
@@ -42,6 +48,7 @@ struct Options {
     std::string outputFolder = ".";
     bool help = false;
     bool version = false;
+    SelectedOutputs selected;
 };
 
 // The options, or nothing after telling err what is wrong.
@@ -59,6 +66,10 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
+        } else if (argument == "--details") {
+            options.selected.details = true;
+        } else if (argument == "--one-per-ap") {
+            options.selected.onePerAccessPoint = true;
         } else if (argument == "-o" || argument == "--output") {
             if (++i == arguments.size()) {
                 err << "tarnivo-convert: " << argument << " needs a folder\n" << kUsage;
@@ -170,7 +181,10 @@ int runConvertCommand(
     std::string file;
     int status;
     try {
-        status = convertFiles(*options, siteBase, out, err, file);
+        if (options->selected.details || options->selected.onePerAccessPoint)
+            status = runSelectedOutputs(options->files, options->outputFolder, options->selected, siteBase, out, err);
+        else
+            status = convertFiles(*options, siteBase, out, err, file);
     } catch (const std::bad_alloc&) {
         // The output set is gone by now, and its temporaries with it.
         err << "tarnivo-convert: " << outOfMemoryMessage(file) << '\n';
