@@ -5,15 +5,16 @@
 namespace {
 
 constexpr std::string_view kDocumentHead =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
-    "<Document>\n"
-    "  <name>Access points</name>\n"
-    "  <open>1</open>\n";
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\r\n"
+    "<Document>\r\n"
+    "  <name>Access points</name>\r\n"
+    "  <open>1</open>\r\n";
 
+// The document's last line end is the file's, as for the default document.
 constexpr std::string_view kDocumentFoot =
-    "</Document>\n"
-    "</kml>\n";
+    "</Document>\r\n"
+    "</kml>";
 
 // The icons' map point is the dot at (4, 16) from the top left of the
 // 33 x 38 image; KML counts from the bottom left.
@@ -51,48 +52,48 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
     collectFacts(record, m_facts);
     appendDescription(m_facts);
 
-    out += "    <Placemark>\n      <name>";
+    out += "    <Placemark>\r\n      <name>";
     appendXmlText(out, titleOf(record.details));
-    out += "</name>\n      <description>";
+    out += "</name>\r\n      <description>";
     appendXmlText(out, m_html);
-    out += "</description>\n";
+    out += "</description>\r\n";
     if (!record.details.firstSeenUtc.empty()) {
         out += "      <TimeStamp><when>";
         appendXmlText(out, record.details.firstSeenUtc);
-        out += "</when></TimeStamp>\n";
+        out += "</when></TimeStamp>\r\n";
     }
-    out.append("      <styleUrl>#").append(classKey(apClass)).append("</styleUrl>\n");
-    out += "      <ExtendedData>\n";
+    out.append("      <styleUrl>#").append(classKey(apClass)).append("</styleUrl>\r\n");
+    out += "      <ExtendedData>\r\n";
     for (const ApFact& fact : m_facts) {
         out.append("        <Data name=\"").append(fact.key).append("\"><displayName>").append(fact.label);
         out += "</displayName><value>";
         appendXmlText(out, fact.value);
-        out += "</value></Data>\n";
+        out += "</value></Data>\r\n";
     }
-    out += "      </ExtendedData>\n";
+    out += "      </ExtendedData>\r\n";
     out.append("      <Point><coordinates>").append(record.Longitude).append(",").append(record.Latitude);
-    out += "</coordinates></Point>\n    </Placemark>\n";
+    out += "</coordinates></Point>\r\n    </Placemark>\r\n";
 }
 
 void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink) const
 {
     std::string part(kDocumentHead);
     for (const ApClass apClass : kApClasses) {
-        part.append("  <Style id=\"").append(classKey(apClass)).append("\">\n");
+        part.append("  <Style id=\"").append(classKey(apClass)).append("\">\r\n");
         part += "    <IconStyle><Icon><href>";
         appendXmlText(part, m_siteBase);
         part.append("/map/class-").append(classKey(apClass)).append(".png</href></Icon>");
-        part.append(kHotSpot).append("</IconStyle>\n  </Style>\n");
+        part.append(kHotSpot).append("</IconStyle>\r\n  </Style>\r\n");
     }
     sink.write(part);
     for (const ApClass apClass : kApClasses) {
         const std::string& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
         if (placemarks.empty())
             continue;
-        part.assign("  <Folder>\n    <name>").append(classLabel(apClass)).append("</name>\n");
+        part.assign("  <Folder>\r\n    <name>").append(classLabel(apClass)).append("</name>\r\n");
         sink.write(part);
         sink.write(placemarks);
-        sink.write("  </Folder>\n");
+        sink.write("  </Folder>\r\n");
     }
     sink.write(kDocumentFoot);
 }

@@ -57,7 +57,7 @@ void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record)
             m_line += fact.shown;
         }
     }
-    m_line.append("<BR>Position: ").append(record.Latitude).append(", ").append(record.Longitude).append("\");\n");
+    m_line.append("<BR>Position: ").append(record.Latitude).append(", ").append(record.Longitude).append("\");\r\n");
     m_sink.write(m_line);
 }
 

@@ -30,7 +30,7 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
     beginOnce();
     // The coordinates are the log's own decimal degrees, which are JSON
     // numbers as they stand: no rounding on the way.
-    m_feature.assign(m_hasFeatures ? ",\n" : "\n");
+    m_feature.assign(m_hasFeatures ? ",\r\n" : "\r\n");
     m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
     m_feature.append(record.Longitude).append(", ").append(record.Latitude);
     m_feature += "]}, \"properties\": {";
@@ -53,5 +53,5 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
 void GeoJsonBuilder::finish()
 {
     beginOnce();
-    m_sink.write("\n]}\n");
+    m_sink.write("\r\n]}");
 }

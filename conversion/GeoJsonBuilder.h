@@ -10,7 +10,8 @@
 // Builds "map.geojson" (RFC 7946): a FeatureCollection of one Point feature
 // per access point, with the access point's facts (AccessPointFacts.h) as
 // its properties. Features are written to the sink as they are added, one
-// per line.
+// per line; lines end with CR LF, but for the last, whose line end the file
+// gets when it is written.
 class GeoJsonBuilder {
 public:
     explicit GeoJsonBuilder(TextSink& sink);

@@ -16,6 +16,14 @@ std::size_t occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// A written file's text less the one CR LF that ends every file.
+std::string textOfFile(const std::string& path)
+{
+    const std::string written = readTestFile(path);
+    EXPECT_EQ(written.substr(written.size() < 2 ? 0 : written.size() - 2), "\r\n") << path;
+    return written.substr(0, written.size() < 2 ? 0 : written.size() - 2);
+}
+
 class SelectedOutputs : public testing::Test {
 protected:
     void SetUp() override { m_folder = scratchFolder(); }
@@ -26,7 +34,7 @@ protected:
 };
 
 // The files that tarnivo-convert writes are the builders' texts as the
-// golden files hold them.
+// golden files hold them, each ended by one CR LF.
 TEST_F(SelectedOutputs, DetailsWritesThePageTheDocumentAndGeoJson)
 {
     const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
@@ -35,24 +43,19 @@ TEST_F(SelectedOutputs, DetailsWritesThePageTheDocumentAndGeoJson)
     EXPECT_EQ(run.out,
         "Converted 1 file: 8 access points taken, 0 lines skipped. Wrote " + path("map.html") + ", " +
             path("GoogleEarth.kml") + " and " + path("map.geojson") + "\n");
-    expectMatchesGolden(readTestFile(path("map.html")), "details_mixed_classes.details.map.html");
-    expectMatchesGolden(readTestFile(path("GoogleEarth.kml")), "details_mixed_classes.details.kml");
-    expectMatchesGolden(readTestFile(path("map.geojson")), "details_mixed_classes.details.geojson");
+    expectMatchesGolden(textOfFile(path("map.html")), "details_mixed_classes.details.map.html");
+    expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), "details_mixed_classes.details.kml");
+    expectMatchesGolden(textOfFile(path("map.geojson")), "details_mixed_classes.details.geojson");
 }
 
-// Without the options nothing changes: the same bytes as ever, each file
-// ended by one CR LF.
+// Without the options nothing changes: the same bytes as ever.
 TEST_F(SelectedOutputs, DefaultOutputsStayByteForByte)
 {
     for (const std::string name : {"gpsbabel-netstumbler", "mixed_hemispheres"}) {
         const CommandRun run = convert({testDataPath(name + ".kivel"), "-o", m_folder.string()});
         ASSERT_EQ(run.status, 0) << run.err;
-        for (const auto& [file, golden] :
-            {std::pair {"map.html", ".map.html"}, std::pair {"GoogleEarth.kml", ".kml"}}) {
-            const std::string written = readTestFile(path(file));
-            ASSERT_EQ(written.substr(written.size() - 2), "\r\n") << file;
-            expectMatchesGolden(written.substr(0, written.size() - 2), name + golden);
-        }
+        expectMatchesGolden(textOfFile(path("map.html")), name + ".map.html");
+        expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), name + ".kml");
         EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
     }
 }

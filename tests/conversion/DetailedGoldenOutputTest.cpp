@@ -58,10 +58,10 @@ TEST(DetailedOutputs, EmptyRunGivesWholeOutputs)
     DetailedEarthDocumentBuilder(kSite).writeDocument(document);
     geoJsonBuilder.finish();
     EXPECT_NE(page.text().find("map.centerAndZoom(new GPoint(0, 0), 17);"), std::string::npos);
-    EXPECT_NE(page.text().find("<ul>\n</ul>"), std::string::npos);
+    EXPECT_NE(page.text().find("<ul>\r\n</ul>"), std::string::npos);
     EXPECT_EQ(document.text().find("<Folder>"), std::string::npos);
-    EXPECT_EQ(document.text().substr(document.text().size() - 19), "</Document>\n</kml>\n");
-    EXPECT_EQ(geoJson.text(), "{\"type\": \"FeatureCollection\", \"features\": [\n]}\n");
+    EXPECT_EQ(document.text().substr(document.text().size() - 19), "</Document>\r\n</kml>");
+    EXPECT_EQ(geoJson.text(), "{\"type\": \"FeatureCollection\", \"features\": [\r\n]}");
 }
 
 } // namespace
