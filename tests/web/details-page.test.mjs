@@ -250,6 +250,19 @@ describe("map.geojson", () => {
         assert.equal(collection.features[4].properties.ap_name, "</script><img src=x onerror=window.pwned=2>");
     });
 
+    test("stays valid whatever the network names hold", () => {
+        const hostile = join(output, "details-hostile");
+        mkdirSync(hostile, { recursive: true });
+        execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), "hostile_ssids_four_hemispheres.kivel"),
+            "-o", hostile]);
+        const collection = check(readFileSync(join(hostile, "map.geojson"), "utf8"));
+        assert.deepEqual(collection.features.map((feature) => feature.properties.name ?? null), [
+            'Pike "Market" WiFi', "<script>window.pwned=1</script>", "</script><script>window.pwned=2</script>",
+            '"; window.pwned=3; "', "<img/src=x/onerror=window.pwned=4>", '"/onmouseover="window.pwned=5"/x="',
+            "]]></script><svg/onload=window.pwned=6>", "Caf\u00e9'\\u0022&friends", null, "Opera House Guest",
+            "Copacabana", "Tokyo Tower"]);
+    });
+
     test("check-geojson refuses what RFC 7946 refuses", () => {
         assert.throws(() => check('{"type": "FeatureCollection", "features": [{"type": "Feature", "geometry": ' +
             '{"type": "Point", "coordinates": [1]}, "properties": {}}]}'));
