@@ -182,7 +182,8 @@ int runConvertCommand(
     int status;
     try {
         if (options->selected.details || options->selected.onePerAccessPoint)
-            status = runSelectedOutputs(options->files, options->outputFolder, options->selected, siteBase, out, err);
+            status =
+                runSelectedOutputs(options->files, options->outputFolder, options->selected, siteBase, out, err, file);
         else
             status = convertFiles(*options, siteBase, out, err, file);
     } catch (const std::bad_alloc&) {

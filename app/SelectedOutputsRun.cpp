@@ -3,6 +3,7 @@
 #include "DetailedEarthDocumentBuilder.h"
 #include "DetailedMapPageBuilder.h"
 #include "ExportRecords.h"
+#include "FileReading.h"
 #include "GeoJsonBuilder.h"
 #include "OnePerAccessPoint.h"
 #include "OutputFiles.h"
@@ -10,6 +11,8 @@
 #include "SummaryConverter.h"
 
 #include <functional>
+#include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,6 +22,7 @@ namespace {
 constexpr int kConverted = 0;
 constexpr int kFailed = 1;
 constexpr const char* kGeoJsonFileName = "map.geojson";
+constexpr const char* kStandardInput = "-";
 
 // The outputs that records go into, each writing into its files' sinks.
 class Outputs {
@@ -91,6 +95,17 @@ private:
     GeoJsonBuilder m_geoJsonBuilder;
 };
 
+// The bytes of a file, or of standard input for "-".
+bool readInput(const std::string& file, std::string& bytes, std::string& error)
+{
+    if (file != kStandardInput)
+        return readWholeFile(file, bytes, error);
+    bytes.assign(std::istreambuf_iterator<char>(std::cin), {});
+    if (std::cin.bad())
+        error = "read error";
+    return !std::cin.bad();
+}
+
 std::string counted(std::size_t count, const char* singular, const char* plural)
 {
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
@@ -99,7 +114,8 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
 } // namespace
 
 int runSelectedOutputs(const std::vector<std::string>& files, const std::string& outputFolder,
-    const SelectedOutputs& selected, const std::string& siteBase, std::ostream& out, std::ostream& err)
+    const SelectedOutputs& selected, const std::string& siteBase, std::ostream& out, std::ostream& err,
+    std::string& file)
 {
     OutputSet output(outputFolder);
     std::vector<std::string_view> written = {kMapFileName, kEarthFileName};
@@ -122,21 +138,26 @@ int runSelectedOutputs(const std::vector<std::string>& files, const std::string&
 
     std::size_t taken = 0;
     std::size_t skipped = 0;
-    for (const std::string& file : files) {
-        const ConversionReport report = readExportRecords(file, [&](const ApRecord& record) {
+    for (const std::string& name : files) {
+        file = name;
+        std::string bytes;
+        std::string readError;
+        if (!readInput(file, bytes, readError)) {
+            err << "tarnivo-convert: cannot read " << file << ": " << readError << '\n';
+            return kFailed;
+        }
+        const ExportReadCounts counts = readExportRecords(std::move(bytes), [&](const ApRecord& record) {
             if (onePerAccessPoint)
                 onePerAccessPoint->add(record);
             else
                 outputs->add(record);
         });
-        if (!report.fileRead) {
-            err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
-            return kFailed;
-        }
-        for (const SkippedLine& line : report.counts.skipped)
+        for (const SkippedLine& line : counts.skipped)
             err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
-        taken += report.counts.records;
-        skipped += report.counts.skipped.size();
+        if (counts.records == 0)
+            err << noAccessPointsMessage(file) << '\n';
+        taken += counts.records;
+        skipped += counts.skipped.size();
     }
     if (onePerAccessPoint) {
         for (const ApRecord& record : onePerAccessPoint->records())

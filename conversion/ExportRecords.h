@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ApRecord.h"
-#include "SummaryConverter.h"
+#include "ExportReader.h"
 
 #include <functional>
 #include <string>
 
-// Reads the export at path and hands every access point to takeRecord,
-// numbered as the converter numbers them, for outputs other than the
-// converter's own page and document.
-ConversionReport readExportRecords(const std::string& path, const std::function<void(ApRecord&)>& takeRecord);
+// Reads an export already in memory, in any encoding TextEncoding.h reads,
+// and hands every access point to takeRecord, numbered as the converter
+// numbers them: for outputs other than the converter's own page and
+// document.
+ExportReadCounts readExportRecords(std::string bytes, const std::function<void(ApRecord&)>& takeRecord);

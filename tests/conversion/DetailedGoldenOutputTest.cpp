@@ -24,13 +24,14 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
     DetailedMapPageBuilder pageBuilder(page, kSite);
     DetailedEarthDocumentBuilder documentBuilder(kSite);
     GeoJsonBuilder geoJsonBuilder(geoJson);
-    const ConversionReport report = readExportRecords(testDataPath(name + ".kivel"), [&](const ApRecord& record) {
-        pageBuilder.addAccessPoint(record);
-        documentBuilder.addAccessPoint(record);
-        geoJsonBuilder.addAccessPoint(record);
-    });
-    ASSERT_TRUE(report.fileRead) << report.readError;
-    EXPECT_TRUE(report.counts.skipped.empty());
+    const ExportReadCounts counts =
+        readExportRecords(readTestFile(testDataPath(name + ".kivel")), [&](const ApRecord& record) {
+            pageBuilder.addAccessPoint(record);
+            documentBuilder.addAccessPoint(record);
+            geoJsonBuilder.addAccessPoint(record);
+        });
+    EXPECT_GT(counts.records, 0u);
+    EXPECT_TRUE(counts.skipped.empty());
     pageBuilder.finish();
     documentBuilder.writeDocument(document);
     geoJsonBuilder.finish();
