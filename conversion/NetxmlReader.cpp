@@ -81,17 +81,17 @@ struct NetxmlReader::State {
     std::string encryptionText;
     ApRecord record;
 
-    void fail(const char* reason)
+    // The log fails where expat stands; columns count from 1, as in editors.
+    void noteFailure(const char* reason)
     {
         if (counts.failure.empty())
-            counts.failure = location() + reason;
-        XML_StopParser(parser, XML_FALSE);
+            counts.fail(reason, XML_GetCurrentLineNumber(parser), XML_GetCurrentColumnNumber(parser) + 1);
     }
 
-    std::string location() const
+    void fail(const char* reason)
     {
-        return std::to_string(XML_GetCurrentLineNumber(parser)) + ':' +
-            std::to_string(XML_GetCurrentColumnNumber(parser) + 1) + ": ";
+        noteFailure(reason);
+        XML_StopParser(parser, XML_FALSE);
     }
 
     void startElement(std::string_view name, const XML_Char** attributes)
@@ -243,6 +243,7 @@ struct NetxmlReader::State {
         if (details.signalDbm == 0)
             details.signalDbm.reset();
         ++counts.records;
+        counts.lines = XML_GetCurrentLineNumber(parser);
         takeRecord(record);
     }
 
@@ -304,8 +305,7 @@ bool NetxmlReader::feed(std::string_view bytes, bool last)
         bytes.remove_prefix(piece.size());
         const bool final = last && bytes.empty();
         if (XML_Parse(state.parser, piece.data(), static_cast<int>(piece.size()), final) != XML_STATUS_OK) {
-            if (state.counts.failure.empty())
-                state.counts.failure = state.location() + XML_ErrorString(XML_GetErrorCode(state.parser));
+            state.noteFailure(XML_ErrorString(XML_GetErrorCode(state.parser)));
             return false;
         }
     } while (!bytes.empty());

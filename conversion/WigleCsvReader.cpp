@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kPreHeaderStart = "WigleWifi-";
 constexpr std::string_view kWifiType = "WIFI";
+constexpr std::size_t kRowsBetweenProgress = 4096;
 
 struct CsvField {
     std::string_view raw; // as it stands in the line, quotes included
@@ -240,7 +241,8 @@ bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == st
 
 } // namespace
 
-LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord)
+LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+    const std::function<void(std::size_t bytesRead)>& progress)
 {
     LogReadCounts counts;
     if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
@@ -257,8 +259,7 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
     Columns columns;
     std::vector<CsvField> names;
     if (!splitCsvLine(columnLine, names) || !columns.read(names)) {
-        counts.failure = std::to_string(lineNumber) +
-            ": not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed";
+        counts.fail("not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed", lineNumber);
         return counts;
     }
 
@@ -267,6 +268,9 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
     while (!lines.atEnd()) {
         const std::string_view line = lines.nextLine();
         ++lineNumber;
+        ++counts.lines;
+        if (progress && counts.lines % kRowsBetweenProgress == 0)
+            progress(lines.position());
         // Kept on purpose: logs appended to one another repeat the column line.
         if (isBlank(line) || line == columnLine)
             continue;
@@ -275,5 +279,7 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
             takeRecord(record);
         }
     }
+    if (progress)
+        progress(lines.position());
     return counts;
 }

@@ -46,4 +46,6 @@ inline constexpr const char* kBadLongitude = "longitude is not decimal degrees f
 // Reads every row, handing each Wi-Fi network with a fix to takeRecord with
 // Latitude, Longitude, Ssid, MacText and details filled; PassNumber and
 // Identifier are the caller's.
-LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord);
+// progress, when given, hears now and then how many bytes of text are read.
+LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+    const std::function<void(std::size_t bytesRead)>& progress = {});

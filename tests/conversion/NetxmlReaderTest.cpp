@@ -144,7 +144,7 @@ TEST_P(NetxmlHostile, FailsWithItsLineAndColumn)
     LogReadCounts counts;
     const std::vector<ApRecord> records = readRecords(c.log, &counts);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(counts.failure, c.failure);
+    EXPECT_EQ(counts.failure.empty() ? "" : counts.failureMessage("log"), c.failure);
     for (const ApRecord& record : records)
         EXPECT_EQ(record.details.networkName.find("root:"), std::string::npos);
 }
@@ -163,13 +163,13 @@ std::string billionLaughs()
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, NetxmlHostile,
-    testing::Values(
-        HostileCase {"BillionLaughs", billionLaughs(), "3:15: the log declares entities, which a netxml never does"},
+    testing::Values(HostileCase {"BillionLaughs", billionLaughs(),
+                        "log:3:15: the log declares entities, which a netxml never does"},
         HostileCase {"ExternalEntityNamingALocalFile",
             "<?xml version=\"1.0\"?>\n<!DOCTYPE detection-run [ <!ENTITY secret SYSTEM \"file:///etc/passwd\"> ]>\n"
             "<detection-run>" +
                 network("<SSID><essid>&secret;</essid></SSID>" + kBssid + gps("1", "1")) + "</detection-run>\n",
-            "2:70: the log declares entities, which a netxml never does"},
+            "log:2:70: the log declares entities, which a netxml never does"},
         HostileCase {"ExternalEntityWithoutDeclaration",
             "<?xml version=\"1.0\"?>\n<!DOCTYPE detection-run SYSTEM \"http://192.0.2.1/x.dtd\">\n<detection-run>" +
                 network("<SSID><essid>&secret;</essid></SSID>" + kBssid + gps("1", "1")) + "</detection-run>\n",
@@ -180,12 +180,12 @@ INSTANTIATE_TEST_SUITE_P(Logs, NetxmlHostile,
                              deep += "<a>";
                          return deep;
                      }()),
-            "4:94: elements nested deeper than a netxml ever nests them"},
-        HostileCase {
-            "MismatchedTag", netxml("<wireless-network><BSSID>x</bssid></wireless-network>"), "4:29: mismatched tag"},
-        HostileCase {"TruncatedLog", netxml(network(kBssid)).substr(0, 200), "4:1: unclosed token"},
+            "log:4:94: elements nested deeper than a netxml ever nests them"},
+        HostileCase {"MismatchedTag", netxml("<wireless-network><BSSID>x</bssid></wireless-network>"),
+            "log:4:29: mismatched tag"},
+        HostileCase {"TruncatedLog", netxml(network(kBssid)).substr(0, 200), "log:4:1: unclosed token"},
         HostileCase {"NotANetxmlRoot", "<?xml version=\"1.0\"?>\n<kml><Placemark/></kml>\n",
-            "2:1: the root element is not detection-run"}),
+            "log:2:1: the root element is not detection-run"}),
     CaseName());
 
 TEST(NetxmlReader, ReadsTheSameRecordsFedOneByteAtATime)
@@ -199,8 +199,8 @@ TEST(NetxmlReader, ReadsTheSameRecordsFedOneByteAtATime)
         streamed.push_back(record.Latitude + record.Longitude + record.Ssid + record.MacText);
     });
     for (const char byte : log)
-        ASSERT_TRUE(reader.feed(std::string_view(&byte, 1), false)) << reader.counts().failure;
-    ASSERT_TRUE(reader.feed({}, true)) << reader.counts().failure;
+        ASSERT_TRUE(reader.feed(std::string_view(&byte, 1), false)) << reader.counts().failureMessage("log");
+    ASSERT_TRUE(reader.feed({}, true)) << reader.counts().failureMessage("log");
     EXPECT_EQ(streamed, whole);
 }
 

@@ -162,7 +162,8 @@ TEST(WigleCsvReader, FailsWithoutTheColumnsItNeeds)
     bool anyRecord = false;
     const LogReadCounts counts = readWigleCsv(
         "WigleWifi-1.4,appRelease=1\nMAC,SSID,RSSI,Type\nx,y,-70,WIFI\n", [&](ApRecord&) { anyRecord = true; });
-    EXPECT_EQ(counts.failure, "2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed");
+    EXPECT_EQ(counts.failureMessage("log"),
+        "log:2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed");
     EXPECT_FALSE(anyRecord);
 }
 
