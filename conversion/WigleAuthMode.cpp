@@ -80,7 +80,8 @@ AuthModeSecurity securityOfAuthMode(std::string_view authMode)
     std::size_t start = 0;
     bool anyWord = false;
     for (std::size_t i = 0; i <= authMode.size(); ++i) {
-        const bool separator = i == authMode.size() || isOneOf(authMode.substr(i, 1), {"[", "]", "-", "_", "+", " "});
+        const bool separator =
+            i == authMode.size() || std::string_view("[]-_+ ").find(authMode[i]) != std::string_view::npos;
         if (!separator)
             continue;
         if (i > start) {

@@ -54,29 +54,28 @@ bool splitCsvLine(std::string_view line, std::vector<CsvField>& fields)
     }
 }
 
-std::string unquoted(const CsvField& field)
+// A field's text, less its quotes, as UTF-8: most writers write UTF-8, but
+// raw Latin-1 bytes occur. Written into text in place, since every row
+// needs it twice.
+void readText(const CsvField& field, std::string& text)
 {
-    if (!field.quoted)
-        return std::string(field.raw);
-    std::string text;
-    const std::string_view inner = field.raw.substr(1, field.raw.size() - 2);
-    for (std::size_t i = 0; i < inner.size(); ++i) {
-        text += inner[i];
-        if (inner[i] == '"')
-            ++i; // the second quote of a doubled one
+    if (!field.quoted) {
+        text.assign(field.raw);
+    } else {
+        text.clear();
+        const std::string_view inner = field.raw.substr(1, field.raw.size() - 2);
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            text += inner[i];
+            if (inner[i] == '"')
+                ++i; // the second quote of a doubled one
+        }
     }
-    return text;
-}
-
-// Text as UTF-8: most writers write UTF-8, but raw Latin-1 bytes occur.
-std::string asUtf8(std::string text)
-{
     if (isValidUtf8(text))
-        return text;
+        return;
     std::string decoded;
     for (const char byte : text)
         appendUtf8(decoded, static_cast<unsigned char>(byte));
-    return decoded;
+    text = std::move(decoded);
 }
 
 constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
@@ -125,22 +124,23 @@ struct Columns {
     }
 };
 
-// "2013-04-29 15:59:44" -> "2013-04-29T15:59:44Z"; WiGLE logs times in UTC.
-std::string isoTime(std::string_view firstSeen)
+// "2013-04-29 15:59:44" -> "2013-04-29T15:59:44Z", empty when malformed.
+// WiGLE logs times in UTC.
+void readTime(std::string_view firstSeen, std::string& time)
 {
     constexpr std::string_view kPattern = "dddd-dd-dd dd:dd:dd";
+    time.clear();
     if (firstSeen.size() != kPattern.size())
-        return {};
+        return;
     for (std::size_t i = 0; i < kPattern.size(); ++i) {
         const bool digitWanted = kPattern[i] == 'd';
         const bool digit = firstSeen[i] >= '0' && firstSeen[i] <= '9';
         if (digitWanted != digit || (!digitWanted && firstSeen[i] != kPattern[i]))
-            return {};
+            return;
     }
-    std::string time(firstSeen);
+    time.assign(firstSeen);
     time[10] = 'T';
     time += 'Z';
-    return time;
 }
 
 class RowReader {
@@ -163,7 +163,8 @@ public:
             return skip(lineNumber, WigleSkipReason::kTooManyFields);
 
         if (m_columns.type != kNoColumn && field(m_columns.type) != kWifiType) {
-            const std::string type = asUtf8(std::string(field(m_columns.type)));
+            std::string type;
+            readText(m_fields[m_columns.type], type);
             m_counts.leaveOut(type + " row", type + " rows");
             return false;
         }
@@ -183,9 +184,9 @@ public:
         }
 
         ApDetails& details = record.details;
-        details = ApDetails();
-        details.networkName = asUtf8(unquoted(m_fields[m_columns.ssid]));
-        details.mac = asUtf8(unquoted(m_fields[m_columns.mac]));
+        // Every field a WiGLE row gives is set anew; the others stay unset.
+        readText(m_fields[m_columns.ssid], details.networkName);
+        readText(m_fields[m_columns.mac], details.mac);
         makeSsidToken(details.networkName, record.Ssid);
         makeMacText(details.mac, record.MacText);
         const AuthModeSecurity security = securityOfAuthMode(field(m_columns.authMode));
@@ -193,7 +194,7 @@ public:
         details.adHoc = security.adHoc;
         details.channel = numberIn<int>(field(m_columns.channel));
         details.signalDbm = numberIn<int>(field(m_columns.rssi));
-        details.firstSeenUtc = isoTime(field(m_columns.firstSeen));
+        readTime(field(m_columns.firstSeen), details.firstSeenUtc);
         details.altitudeMeters = numberIn<double>(field(m_columns.altitude));
         return true;
     }
