@@ -5,6 +5,7 @@
 #include "TextEncoding.h"
 #include "WigleCsvReader.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {

@@ -5,8 +5,7 @@
 
 #include <expat.h>
 
-#include <algorithm>
-#include <cstring>
+#include <new>
 #include <string>
 
 namespace {
