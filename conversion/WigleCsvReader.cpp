@@ -165,6 +165,8 @@ public:
         if (m_columns.type != kNoColumn && field(m_columns.type) != kWifiType) {
             std::string type;
             readText(m_fields[m_columns.type], type);
+            if (type.empty())
+                type = "untyped";
             m_counts.leaveOut(type + " row", type + " rows");
             return false;
         }

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WigleCsvRow,
                 row("Globe", "14.6520894", "121.04639696", "GSM", "51502_30204_209979898") +
                 row("watch", "47.6205", "-122.3493", "BLE"),
             {kSpaceNeedle}, {}, {"2 BLE row", "1 GSM row"}},
+        RowCase {"EmptyType", kHeader14 + row("home", "47.6205", "-122.3493", ""), {}, {}, {"1 untyped row"}},
         RowCase {"ZeroZeroAndEmptyPositions",
             kHeader14 + row("home", "0", "0") + row("home", "", "") + row("home", "0.000000", "0.000000") +
                 row("home", "0.0", "-122.3493"),
