@@ -22,14 +22,16 @@ constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 constexpr const char* kStandardInput = "-";
 
 constexpr const char* kHelp =
-    "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
-    "Google Earth document.\n"
+    "Converts NetStumbler summary exports (*.kivel), WiGLE CSV logs and Kismet\n"
+    "netxml logs into a map page and a Google Earth document. A file's content,\n"
+    "not its name, tells which kind of log it is.\n"
     "\n"
     "All files go into one map, in the order given, centred on the first\n"
     "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
     "current folder), replacing both together or neither. FILE - is standard\n"
     "input. Lines that are not access points are skipped and listed on\n"
-    "standard error.\n"
+    "standard error; cell towers, Bluetooth devices, probes and sightings\n"
+    "without a fix are left out and counted.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
     "      --details     show security, channel, signal and time: icons and a\n"
@@ -111,6 +113,17 @@ ConversionReport convertFile(SummaryConverter& converter, const std::string& fil
     return converter.ConvertSummary(path.parent_path().string(), path.filename().string());
 }
 
+// ", 14 GSM rows and 2 probes left out", or nothing.
+std::string leftOutText(const std::vector<LeftOutCount>& leftOut)
+{
+    std::string text;
+    for (std::size_t i = 0; i < leftOut.size(); ++i) {
+        text += i == 0 ? ", " : i + 1 == leftOut.size() ? " and " : ", ";
+        text += counted(leftOut[i].count, leftOut[i].singular.c_str(), leftOut[i].plural.c_str());
+    }
+    return text.empty() ? text : text + " left out";
+}
+
 // The exit status, made kFailed when what was printed could not be written.
 int flushed(int status, std::ostream& out, std::ostream& err)
 {
@@ -134,11 +147,16 @@ int convertFiles(
     SummaryConverter converter(siteBase, page, document);
     std::size_t taken = 0;
     std::size_t skipped = 0;
+    LogReadCounts leftOut;
     for (const std::string& name : options.files) {
         file = name;
         const ConversionReport report = convertFile(converter, file);
         if (!report.fileRead) {
             err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
+            return kFailed;
+        }
+        if (!report.counts.failure.empty()) {
+            err << report.counts.failureMessage(file) << '\n';
             return kFailed;
         }
         for (const SkippedLine& line : report.counts.skipped)
@@ -147,6 +165,8 @@ int convertFiles(
             err << noAccessPointsMessage(file) << '\n';
         taken += report.counts.records;
         skipped += report.counts.skipped.size();
+        for (const LeftOutCount& kind : report.counts.leftOut)
+            leftOut.leaveOut(kind.singular, kind.plural, kind.count);
     }
 
     converter.mapPage().writePageEnd(page);
@@ -157,8 +177,8 @@ int convertFiles(
     }
     out << "Converted " << counted(options.files.size(), "file", "files") << ": "
         << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
-        << " skipped. Wrote " << outputPath(options.outputFolder, kMapFileName) << " and "
-        << outputPath(options.outputFolder, kEarthFileName) << '\n';
+        << " skipped" << leftOutText(leftOut.leftOut) << ". Wrote " << outputPath(options.outputFolder, kMapFileName)
+        << " and " << outputPath(options.outputFolder, kEarthFileName) << '\n';
     return kConverted;
 }
 
