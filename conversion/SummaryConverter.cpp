@@ -1,5 +1,7 @@
 #include "SummaryConverter.h"
 
+#include "RecordNumbering.h"
+
 #include <filesystem>
 
 namespace {
@@ -52,12 +54,12 @@ LogReadCounts SummaryConverter::convertExport(std::string bytes, ConversionProgr
 
 RecordTaker SummaryConverter::recordTaker()
 {
-    return [this, passNumber = 0](ApRecord& record) mutable {
-        record.PassNumber = ++passNumber;
-        record.Identifier = record.Ssid;
-        record.Identifier += std::to_string(record.PassNumber);
-        m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
-        m_mapPage.AddMarker(record);
-        m_earthDocument.AddPlacemark(record);
-    };
+    return numberingRecords([this](ApRecord& record) { addRecord(record); });
+}
+
+void SummaryConverter::addRecord(const ApRecord& record)
+{
+    m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
+    m_mapPage.AddMarker(record);
+    m_earthDocument.AddPlacemark(record);
 }

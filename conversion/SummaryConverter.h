@@ -45,6 +45,10 @@ public:
     // summary export in any encoding TextEncoding.h reads.
     LogReadCounts convertExport(std::string bytes, ConversionProgress* progress = nullptr);
 
+    // Adds one record, numbered already, as a marker and a placemark: what
+    // every record goes through, whichever log it came from.
+    void addRecord(const ApRecord& record);
+
     const MapPageBuilder& mapPage() const { return m_mapPage; }
     const EarthDocumentBuilder& earthDocument() const { return m_earthDocument; }
 
@@ -58,7 +62,7 @@ public:
     void restore(const Checkpoint& checkpoint);
 
 private:
-    // What every record goes through, whichever log it came from.
+    // Numbers the records of one log and adds them.
     RecordTaker recordTaker();
 
     MapPageBuilder m_mapPage;

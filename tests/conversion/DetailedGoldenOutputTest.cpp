@@ -1,7 +1,8 @@
 #include "DetailedEarthDocumentBuilder.h"
 #include "DetailedMapPageBuilder.h"
-#include "ExportRecords.h"
 #include "GeoJsonBuilder.h"
+#include "LogReader.h"
+#include "RecordNumbering.h"
 
 #include "TestFiles.h"
 
@@ -24,12 +25,12 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
     DetailedMapPageBuilder pageBuilder(page, kSite);
     DetailedEarthDocumentBuilder documentBuilder(kSite);
     GeoJsonBuilder geoJsonBuilder(geoJson);
-    const ExportReadCounts counts =
-        readExportRecords(readTestFile(testDataPath(name + ".kivel")), [&](const ApRecord& record) {
+    const LogReadCounts counts =
+        readLog(readTestFile(testDataPath(name + ".kivel")), numberingRecords([&](const ApRecord& record) {
             pageBuilder.addAccessPoint(record);
             documentBuilder.addAccessPoint(record);
             geoJsonBuilder.addAccessPoint(record);
-        });
+        }));
     EXPECT_GT(counts.records, 0u);
     EXPECT_TRUE(counts.skipped.empty());
     pageBuilder.finish();

@@ -1,0 +1,128 @@
+#include "ConvertFiles.h"
+
+#include "LogReader.h"
+#include "OnePerAccessPoint.h"
+#include "OutputFiles.h"
+#include "OutputSet.h"
+#include "RecordNumbering.h"
+#include "RecordOutputs.h"
+#include "SummaryConverter.h"
+
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+constexpr int kConverted = 0;
+constexpr int kFailed = 1;
+constexpr const char* kStandardInput = "-";
+
+std::string counted(std::size_t count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
+}
+
+// Reads the log in file, or on standard input for "-", handing its records
+// to takeRecord. False, with the reason in error, when it cannot be read.
+bool readInput(const std::string& file, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error)
+{
+    if (file != kStandardInput)
+        return readLogFile(file, takeRecord, counts, error);
+    std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
+    if (std::cin.bad()) {
+        error = "read error";
+        return false;
+    }
+    counts = readLog(std::move(bytes), takeRecord);
+    return true;
+}
+
+// ", 14 GSM rows and 2 probes left out", or nothing.
+std::string leftOutText(const std::vector<LeftOutCount>& leftOut)
+{
+    std::string text;
+    for (std::size_t i = 0; i < leftOut.size(); ++i) {
+        text += i == 0 ? ", " : i + 1 == leftOut.size() ? " and " : ", ";
+        text += counted(leftOut[i].count, leftOut[i].singular.c_str(), leftOut[i].plural.c_str());
+    }
+    return text.empty() ? text : text + " left out";
+}
+
+// "map.html and GoogleEarth.kml", or "map.html, GoogleEarth.kml and
+// map.geojson", each in folder.
+std::string writtenText(const std::string& folder, const std::vector<std::string_view>& fileNames)
+{
+    std::string text;
+    for (std::size_t i = 0; i < fileNames.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == fileNames.size() ? " and " : ", ") + outputPath(folder, fileNames[i]);
+    return text;
+}
+
+} // namespace
+
+int convertFiles(
+    const ConvertRequest& request, const std::string& siteBase, std::ostream& out, std::ostream& err, std::string& file)
+{
+    OutputSet output(request.outputFolder);
+    const std::unique_ptr<RecordOutputs> outputs = addRecordOutputs(output, request.details, siteBase);
+    if (!output.open()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
+    }
+    // With one record per access point, the records wait here until the
+    // last file has shown which of them is each MAC's best.
+    std::optional<OnePerAccessPoint> onePerAccessPoint;
+    if (request.onePerAccessPoint)
+        onePerAccessPoint.emplace();
+
+    std::size_t taken = 0;
+    std::size_t skipped = 0;
+    LogReadCounts leftOut;
+    for (const std::string& name : request.files) {
+        file = name;
+        LogReadCounts counts;
+        std::string readError;
+        const RecordTaker takeRecord = numberingRecords([&](ApRecord& record) {
+            if (onePerAccessPoint)
+                onePerAccessPoint->add(record);
+            else
+                outputs->add(record);
+        });
+        if (!readInput(file, takeRecord, counts, readError)) {
+            err << "tarnivo-convert: cannot read " << file << ": " << readError << '\n';
+            return kFailed;
+        }
+        if (!counts.failure.empty()) {
+            err << counts.failureMessage(file) << '\n';
+            return kFailed;
+        }
+        for (const SkippedLine& line : counts.skipped)
+            err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
+        if (counts.records == 0)
+            err << noAccessPointsMessage(file) << '\n';
+        taken += counts.records;
+        skipped += counts.skipped.size();
+        for (const LeftOutCount& kind : counts.leftOut)
+            leftOut.leaveOut(kind.singular, kind.plural, kind.count);
+    }
+    if (onePerAccessPoint) {
+        for (const ApRecord& record : onePerAccessPoint->records())
+            outputs->add(record);
+    }
+
+    outputs->finish();
+    if (!output.commit()) {
+        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        return kFailed;
+    }
+    out << "Converted " << counted(request.files.size(), "file", "files") << ": "
+        << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
+        << " skipped" << leftOutText(leftOut.leftOut);
+    if (onePerAccessPoint)
+        out << ", " << counted(onePerAccessPoint->mergedCount(), "record", "records")
+            << " merged into another of the same MAC";
+    out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
+    return kConverted;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// What tarnivo-convert is asked to convert, into what.
+struct ConvertRequest {
+    std::vector<std::string> files; // in the order given; "-" is standard input
+    std::string outputFolder = ".";
+    bool details = false; // map.html, GoogleEarth.kml and map.geojson with what the logs tell
+    bool onePerAccessPoint = false; // one record per MAC, across records and files
+};
+
+// Converts the files, of whichever kinds their contents show, into the
+// outputs in the output folder, all replaced together or none. Reports on
+// out and err; returns the exit status. file names the file being read, for
+// the caller's message when memory runs out (std::bad_alloc).
+int convertFiles(const ConvertRequest& request, const std::string& siteBase, std::ostream& out, std::ostream& err,
+    std::string& file);
