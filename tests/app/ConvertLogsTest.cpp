@@ -94,17 +94,24 @@ struct RefusedCase {
 
 class ConvertLogsRefused : public ConvertLogs, public testing::WithParamInterface<RefusedCase> { };
 
-// The whole run stops at the file: earlier good files or not, nothing is written.
+// The whole run stops at the file: earlier good files or not, nothing is
+// written, whatever outputs are asked for.
 TEST_P(ConvertLogsRefused, WritesNothing)
 {
     const RefusedCase& c = GetParam();
     const std::string good = write("good.kivel", readTestFile(testDataPath("stumbler-tsv-wigle.csv")));
     const std::string bad = write(c.fileName, c.contents);
-    const CommandRun run = convert({good, bad, "-o", m_folder.string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, bad + c.message + "\n");
-    EXPECT_FALSE(wroteOutput());
+    const std::vector<std::vector<std::string>> optionSets = {{}, {"--details"}, {"--details", "--one-per-ap"}};
+    for (const std::vector<std::string>& options : optionSets) {
+        SCOPED_TRACE(testing::Message() << "with " << testing::PrintToString(options));
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), {good, bad, "-o", m_folder.string()});
+        const CommandRun run = convert(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, bad + c.message + "\n");
+        EXPECT_FALSE(wroteOutput());
+    }
 }
 
 const std::string kNotALog =

@@ -1,5 +1,7 @@
 #include "ConvertCommandRun.h"
 
+#include "CaseName.h"
+#include "OutputFiles.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
@@ -89,6 +91,67 @@ TEST_F(SelectedOutputs, OnePerApWithDetailsKeepsTheBestSnr)
     EXPECT_NE(geoJson.find("\"snr_db\": 41"), std::string::npos);
     EXPECT_LT(geoJson.find("\"snr_db\": 41"), geoJson.find("hhonors"));
 }
+
+// A summary export of the WiGLE fixture's GUEST access point, its MAC in
+// capitals where WiGLE writes small letters, with an SNR that makes it the
+// access point's best record.
+const std::string kGuestInCapitals =
+    "# $Creator: Network Stumbler Version 0.4.0\n"
+    "# $Format: wi-scan summary with extensions\n"
+    "N 14.6530698\tE 121.0465376\t( GUEST )\tBSS\t( C4:7D:4F:38:DA:E1 )\t16:00:00 (GMT)\t[ 30 79 49 ]\t# (  )\t"
+    "0011\t00000040\t100\t540\t6\n";
+
+TEST_F(SelectedOutputs, OnePerApMergesAMacWrittenInEitherCaseAcrossFormats)
+{
+    const std::string summary = path("capitals.kivel");
+    writeTestFile(summary, kGuestInCapitals);
+    const std::string output = path("out");
+    std::filesystem::create_directory(output);
+    const CommandRun run = convert({"--one-per-ap", testDataPath("stumbler-tsv-wigle.csv"), summary, "-o", output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // The WiGLE log sees Thomson44BE50 twice; GUEST is in both files.
+    EXPECT_EQ(run.out,
+        "Converted 2 files: 14 access points taken, 0 lines skipped, 14 GSM rows left out, 2 records merged into "
+        "another of the same MAC. Wrote " +
+            outputPath(output, "map.html") + " and " + outputPath(output, "GoogleEarth.kml") + "\n");
+    EXPECT_EQ(occurrences(readTestFile(outputPath(output, "map.html")), "new GMarker("), 12u);
+    // The record kept is the summary's, for its SNR.
+    const std::string document = readTestFile(outputPath(output, "GoogleEarth.kml"));
+    EXPECT_EQ(document.find("c4:7d:4f:38:da:e1"), std::string::npos);
+    EXPECT_EQ(occurrences(document, "MAC: C4:7D:4F:38:DA:E1 "), 1u);
+}
+
+struct LogDetailsCase {
+    const char* name;
+    const char* file;
+    std::string counts; // what the report tells between "Converted 1 file: " and ". Wrote"
+};
+
+class LogDetails : public SelectedOutputs, public testing::WithParamInterface<LogDetailsCase> { };
+
+// WiGLE and netxml logs name the kind of encryption, so their access points
+// fall into the finer classes; the GeoJSON, whole, shows each one's class:
+// ad-hoc, wpa (WPA with WPA2 too), wep and unknown in the WiGLE log, ad-hoc,
+// wpa and a hidden WEP network in the netxml.
+TEST_P(LogDetails, GivesTheFinerClasses)
+{
+    const LogDetailsCase& c = GetParam();
+    const CommandRun run = convert({"--details", testDataPath(c.file), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        "Converted 1 file: " + c.counts + ". Wrote " + path("map.html") + ", " + path("GoogleEarth.kml") + " and " +
+            path("map.geojson") + "\n");
+    expectMatchesGolden(
+        textOfFile(path("map.geojson")), std::filesystem::path(c.file).stem().string() + ".details.geojson");
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, LogDetails,
+    testing::Values(LogDetailsCase {"Wigle", "stumbler-tsv-wigle.csv",
+                        "13 access points taken, 0 lines skipped, 14 GSM rows left out"},
+        LogDetailsCase {"Netxml", "kis2kml-kismet.netxml", "3 access points taken, 0 lines skipped"}),
+    CaseName());
 
 TEST_F(SelectedOutputs, UnreadableFileWritesNothing)
 {
