@@ -5,6 +5,7 @@
 #include "QtMessageBoxes.h"
 #include "QtProgramStarter.h"
 #include "Registry.h"
+#include "SiteBase.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ int main(int argc, char* argv[])
     QtMessageBoxes messageBoxes;
     QtProgramStarter programStarter;
     const std::unique_ptr<Registry> registry = systemRegistry();
-    Form1 mainWindow(opener, messageBoxes, *registry, programStarter);
+    Form1 mainWindow(siteBase(), opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
     return QApplication::exec();
 }
