@@ -1,5 +1,5 @@
-#include "DesktopOpener.h"
 #include "Form1.h"
+#include "Opener.h"
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
 #include "QtMessageBoxes.h"
@@ -19,11 +19,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tarnivo"));
     QApplication::setWindowIcon(programIcon());
 
-    DesktopOpener opener;
+    const std::unique_ptr<Opener> opener = desktopOpener();
     QtMessageBoxes messageBoxes;
     QtProgramStarter programStarter;
     const std::unique_ptr<Registry> registry = systemRegistry();
-    Form1 mainWindow(siteBase(), opener, messageBoxes, *registry, programStarter);
+    Form1 mainWindow(siteBase(), *opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
     return QApplication::exec();
 }
