@@ -10,3 +10,7 @@ key='HKLM\SOFTWARE\Tarnivo\Test'
 "$@" reg add "$key" /v Long /t REG_SZ /d "$(printf '%01100d' 0)" /f
 # Where the system information tool lies: Wine brings an msinfo32.exe.
 "$@" reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools Location' /v MSINFO /t REG_SZ /d 'C:\windows\system32' /f
+# A file type whose registered program copies the opened file beside it,
+# so that a test sees what the shell opened.
+"$@" reg add 'HKCR\.tarnivotest' /ve /d Tarnivo.Test /f
+"$@" reg add 'HKCR\Tarnivo.Test\shell\open\command' /ve /d 'C:\windows\system32\cmd.exe /c copy "%1" "%1.opened"' /f
