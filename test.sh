@@ -1,14 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarnivo with its tests and runs them all.
+# Installs what is missing, builds Tarnivo with its tests and runs them all:
+# on Linux, for Windows under Wine, and on Linux again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh
+
+# A build that left a suite out fails here instead of passing without it.
+expectSuites() {
+  local folder="$1"
+  shift
+  local listed
+  listed="$(ctest --test-dir "$folder" -N)"
+  for suite in "$@"; do
+    if ! grep -q -- "$suite" <<<"$listed"; then
+      echo "test.sh: $folder has no test matching $suite; see its configure output" >&2
+      exit 1
+    fi
+  done
+}
+
 scripts/build.sh build
+expectSuites build 'ExportReader\.' 'GetKeyValue' 'SiteAddress' 'OutputSet\.' 'ConvertCommand\.' \
+  'BrokenExport\.' 'MainWindowTest' 'AboutBoxTest' 'web\.MapPageInChromium'
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+
+# The Windows build, cross-compiled with MinGW-w64, and its suites under
+# Wine; tarnivo-convert.exe is compared with the Linux build's.
+windowsStart=$SECONDS
+scripts/build-windows.sh build-windows -DTARNIVO_LINUX_BUILD="$PWD/build"
+windowsBuilt=$SECONDS
+expectSuites build-windows 'wine\.WriteTestRegistry' 'conversion_tests' 'output_tests' 'platform_tests' \
+  'site_base_tests' 'app_tests' 'tarnivo-convert\.SameOutputAsLinux'
+ctest --test-dir build-windows --output-on-failure --timeout 300 -j "$(nproc)"
+echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SECONDS - windowsBuilt)) s"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built by clang, which also builds the fuzzer whose corpus CTest replays;
 # any sanitizer report fails its test.
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTARNIVO_SANITIZE=ON
+expectSuites build-sanitize 'ExportReader\.' 'BrokenExport\.' 'fuzz\.ReplaysCorpus'
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"

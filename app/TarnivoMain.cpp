@@ -1,10 +1,11 @@
-#include "DesktopOpener.h"
 #include "Form1.h"
+#include "Opener.h"
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
 #include "QtMessageBoxes.h"
 #include "QtProgramStarter.h"
 #include "Registry.h"
+#include "SiteBase.h"
 
 #include <QApplication>
 
@@ -18,11 +19,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("tarnivo"));
     QApplication::setWindowIcon(programIcon());
 
-    DesktopOpener opener;
+    const std::unique_ptr<Opener> opener = desktopOpener();
     QtMessageBoxes messageBoxes;
     QtProgramStarter programStarter;
     const std::unique_ptr<Registry> registry = systemRegistry();
-    Form1 mainWindow(opener, messageBoxes, *registry, programStarter);
+    Form1 mainWindow(siteBase(), *opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 // Opens a file or a web address with the program the desktop has registered
@@ -10,3 +11,6 @@ public:
     // False when the request could not be handed on.
     virtual bool open(const std::string& pathOrAddress) = 0;
 };
+
+// The opener of the desktop the program runs on.
+std::unique_ptr<Opener> desktopOpener();

@@ -1,13 +1,9 @@
 #include "SystemInformationTool.h"
 
+#include "OrdinaryFile.h"
+
 #include <array>
 #include <exception>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -64,24 +60,6 @@ std::string formatHexNumber(const std::string& text)
     return std::to_string(number);
 }
 
-// True only for an ordinary file: not a folder, not hidden (on POSIX
-// systems: a name starting with '.'), not a system file.
-bool ordinaryFileExists(const std::string& path)
-{
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
-#else
-    const std::size_t slash = path.find_last_of('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    if (nameStart < path.size() && path[nameStart] == '.')
-        return false;
-    struct stat status { };
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-#endif
-}
-
 } // namespace
 
 bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
@@ -122,15 +100,16 @@ bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, const std::string& Ke
 
 void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageBoxes& messages)
 {
-    // The first location with a value decides: a path read there that does
-    // not start (an empty one included) is the end of it.
+    // Kept on purpose: the first location with a value decides, even when
+    // the value is of a type that leaves the path empty; a path read there
+    // that does not start is the end of it, and the second is not tried.
     bool started = false;
     try {
         std::string SysInfoPath;
         if (GetKeyValue(registry, kLocalMachineRoot, kSysInfoKey, kSysInfoValue, SysInfoPath)) {
             started = starter.start(SysInfoPath);
         } else if (GetKeyValue(registry, kLocalMachineRoot, kSysInfoLocationKey, kSysInfoLocationValue, SysInfoPath) &&
-            ordinaryFileExists(SysInfoPath + kSysInfoProgramName)) {
+            isOrdinaryFile(SysInfoPath + kSysInfoProgramName)) {
             started = starter.start(SysInfoPath + kSysInfoProgramName);
         }
     } catch (const std::exception&) {

@@ -16,6 +16,8 @@ inline constexpr const char* kSysInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\M
 inline constexpr const char* kSysInfoValue = "PATH";
 inline constexpr const char* kSysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 inline constexpr const char* kSysInfoLocationValue = "MSINFO";
+// Kept on purpose: joined to the registered folder with a backslash on
+// every system, as the registry holds Windows paths.
 inline constexpr const char* kSysInfoProgramName = "\\MSINFO32.EXE";
 inline constexpr const char* kSysInfoUnavailable = "System Information Is Unavailable At This Time";
 
@@ -29,6 +31,11 @@ inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
 // hexadecimal digits without leading zeros, and KeyVal becomes the decimal
 // text of the hexadecimal number "&h" KeyVal (unchanged when that is no
 // hexadecimal number). Values of any other type leave KeyVal as it was.
+//
+// Kept on purpose: a number's closing zero byte goes like a text's closing
+// NUL, and the digits of each byte lose their leading zero, so 258 (bytes
+// 02 01 00 00) reads as "&h012", that is "18", not "258". Callers that
+// stored numbers this way read them back this way.
 // An absent key or value, a value that is empty or longer than the buffer,
 // or any other failure: false, and KeyVal becomes empty.
 bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,

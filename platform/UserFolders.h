@@ -3,18 +3,11 @@
 #include <string>
 #include <string_view>
 
-// The user's folders by the freedesktop user-dirs convention:
-// $XDG_CONFIG_HOME/user-dirs.dirs (by default ~/.config/user-dirs.dirs) names
-// them, e.g. XDG_DESKTOP_DIR="$HOME/Desktop".
+// The current user's folders, as the desktop the program runs on names them.
 
-// The home folder ($HOME), empty when unset.
+// The user's home (profile) folder; empty when the system names none.
 std::string homeFolder();
 
-// The folder configured for name ("DESKTOP", "DOCUMENTS", ...); when the
-// configuration names none, the desktop is ~/Desktop and the others are
-// the home folder. Empty when there is no home folder either.
+// The user's folder named name: "DESKTOP" or "DOCUMENTS"; any other name
+// gives the home folder. Empty when the system names none.
 std::string userFolder(std::string_view name);
-
-// Reads the value of XDG_<name>_DIR from the text of a user-dirs.dirs file,
-// with "$HOME" expanded and shell quoting removed; empty when absent.
-std::string userFolderFromConfig(std::string_view config, std::string_view name, std::string_view home);

@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-build}"
 shift || true
-cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# The configure output shows what the build leaves out (a suite without its
+# library, the fuzzer without libFuzzer).
+cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$folder" -j "$(nproc)"

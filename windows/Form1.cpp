@@ -4,7 +4,6 @@
 #include "Form2.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
-#include "SiteBase.h"
 #include "form3.h"
 
 #include <QCloseEvent>
@@ -24,14 +23,15 @@ constexpr qreal kSmallestPointSize = 7.0;
 
 } // namespace
 
-Form1::Form1(
-    Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter, QWidget* parent)
+Form1::Form1(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
+    ProgramStarter& programStarter, QWidget* parent)
     : QMainWindow(parent)
+    , m_siteBase(siteBase)
     , m_opener(opener)
     , m_messageBoxes(messageBoxes)
     , m_registry(registry)
     , m_programStarter(programStarter)
-    , m_output(siteBase())
+    , m_output(siteBase)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KIVEL: Tarnivo"));
@@ -64,7 +64,10 @@ void Form1::createMenu()
     connect(about, &QAction::triggered, this, &Form1::showAbout);
 }
 
-void Form1::showAbout() { showAboutBox(m_aboutBox, m_opener, m_messageBoxes, m_registry, m_programStarter); }
+void Form1::showAbout()
+{
+    showAboutBox(m_aboutBox, m_siteBase, m_opener, m_messageBoxes, m_registry, m_programStarter);
+}
 
 void Form1::createControls()
 {

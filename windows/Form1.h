@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
+
 class Form2;
 class MessageBoxes;
 class Opener;
@@ -34,12 +36,13 @@ inline constexpr const char* kInstructions =
 // The main window: the instructions, the menu items Open and About, and the
 // two commands that save what the run's conversions produced. It owns the
 // run's converter, shows the file picker and ends the program when closed.
+// The pages it makes load their site from siteBase.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form1(Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter,
-        QWidget* parent = nullptr);
+    Form1(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
+        ProgramStarter& programStarter, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The file picker, while it exists.
@@ -60,6 +63,7 @@ private:
     void saveMap();
     void saveEarthDocument();
 
+    std::string m_siteBase;
     Opener& m_opener;
     MessageBoxes& m_messageBoxes;
     Registry& m_registry;

@@ -3,7 +3,6 @@
 #include "Opener.h"
 #include "ProgramIcon.h"
 #include "ProgramVersion.h"
-#include "SiteBase.h"
 #include "SystemInformationTool.h"
 
 #include <QApplication>
@@ -97,9 +96,10 @@ QLabel* makeLabel(QWidget* box, const char* name, const QRect& geometry)
 
 } // namespace
 
-form3::form3(
-    Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter, QWidget* parent)
+form3::form3(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
+    ProgramStarter& programStarter, QWidget* parent)
     : QDialog(parent)
+    , m_donationPage(siteBase + "/donate.html")
     , m_opener(opener)
     , m_messageBoxes(messageBoxes)
     , m_registry(registry)
@@ -186,7 +186,7 @@ void form3::showInFront()
 void form3::donate()
 {
     // Whatever the opener answers, the box stays as it is.
-    m_opener.open(siteBase() + "/donate.html");
+    m_opener.open(m_donationPage);
 }
 
 void form3::StartSysInfo() { ::StartSysInfo(m_registry, m_programStarter, m_messageBoxes); }
@@ -211,12 +211,12 @@ void form3::paintEvent(QPaintEvent* event)
     }
 }
 
-form3* showAboutBox(QPointer<QWidget>& box, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
-    ProgramStarter& programStarter)
+form3* showAboutBox(QPointer<QWidget>& box, const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes,
+    Registry& registry, ProgramStarter& programStarter)
 {
     auto* aboutBox = qobject_cast<form3*>(box.data());
     if (!aboutBox) {
-        aboutBox = new form3(opener, messageBoxes, registry, programStarter);
+        aboutBox = new form3(siteBase, opener, messageBoxes, registry, programStarter);
         box = aboutBox;
     }
     aboutBox->showInFront();

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <string>
+
 class MessageBoxes;
 class Opener;
 class ProgramStarter;
@@ -12,7 +14,8 @@ class Registry;
 
 // The About box: the program's title, version and description, and the
 // commands Donate (opens the donation page), OK (unloads the box) and
-// System Info (starts the system information tool). A small fixed dialog,
+// System Info (starts the system information tool). The donation page is
+// donate.html of the site at siteBase. A small fixed dialog,
 // modeless and owned by no other window; OK and the close button unload it
 // (it deletes itself). Escape presses Donate, which is both the default and
 // the cancel button; Enter presses the button that has the focus, OK at
@@ -21,8 +24,8 @@ class form3 : public QDialog {
     Q_OBJECT
 
 public:
-    form3(Opener& opener, MessageBoxes& messageBoxes, Registry& registry, ProgramStarter& programStarter,
-        QWidget* parent = nullptr);
+    form3(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
+        ProgramStarter& programStarter, QWidget* parent = nullptr);
 
     // Shows the box in front of the other windows, restored if minimised.
     void showInFront();
@@ -40,6 +43,7 @@ private:
     void load();
     void donate();
 
+    std::string m_donationPage;
     Opener& m_opener;
     MessageBoxes& m_messageBoxes;
     Registry& m_registry;
@@ -57,5 +61,5 @@ private:
 // or, when there is none, creates one (which runs its load step), keeps it
 // in box and shows it. The box's owner deletes what box holds when the
 // program ends.
-form3* showAboutBox(QPointer<QWidget>& box, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
-    ProgramStarter& programStarter);
+form3* showAboutBox(QPointer<QWidget>& box, const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes,
+    Registry& registry, ProgramStarter& programStarter);

@@ -2,6 +2,7 @@
 
 #include "CaseName.h"
 #include "ScratchFolder.h"
+#include "SystemAnswers.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_F(ConvertCommand, FolderGivenAsFileIsUnreadable)
 {
     const CommandRun run = convert({m_folder.string(), "-o", m_folder.string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "tarnivo-convert: cannot read " + m_folder.string() + ": Is a directory\n");
+    EXPECT_EQ(run.err, "tarnivo-convert: cannot read " + m_folder.string() + ": " + kFolderInPlaceOfFileReason + "\n");
     EXPECT_FALSE(wroteOutput());
 }
 

@@ -3,6 +3,7 @@
 #include "KeptText.h"
 #include "PageText.h"
 #include "ScratchFolder.h"
+#include "SystemAnswers.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,8 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
         const char* fileName;
         const char* reason;
     };
-    for (const Case& c : {Case {"", "Is a directory"}, Case {"missing.kivel", "No such file or directory"},
-             Case {"folder.kivel", "Is a directory"}}) {
+    for (const Case& c : {Case {"", kFolderInPlaceOfFileReason}, Case {"missing.kivel", "No such file or directory"},
+             Case {"folder.kivel", kFolderInPlaceOfFileReason}}) {
         const ConversionReport report = converter.ConvertSummary(folder(), c.fileName);
         EXPECT_FALSE(report.fileRead) << c.fileName;
         EXPECT_EQ(report.readError, c.reason) << c.fileName;

@@ -2,11 +2,10 @@
 
 #include "CaseName.h"
 #include "ScratchFolder.h"
+#include "SystemAnswers.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
@@ -134,21 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputSetFailure,
     testing::Values(
         FailureCase {"SecondFileOnAFullDisk", "GoogleEarth.kml", "", "GoogleEarth.kml", "No space left on device"},
         FailureCase {"LastFileOnAFullDisk", "map.geojson", "", "map.geojson", "No space left on device"},
-        FailureCase {"SecondFileIsAFolder", "", "GoogleEarth.kml", "GoogleEarth.kml", "Is a directory"},
-        FailureCase {"LastFileIsAFolder", "", "map.geojson", "map.geojson", "Is a directory"}),
+        FailureCase {"SecondFileIsAFolder", "", "GoogleEarth.kml", "GoogleEarth.kml", kFolderInPlaceOfFileReason},
+        FailureCase {"LastFileIsAFolder", "", "map.geojson", "map.geojson", kFolderInPlaceOfFileReason}),
     CaseName());
 
 TEST(OutputSet, CommitReplacesEveryFileAndKeepsItsMode)
 {
     const std::filesystem::path folder = scratchFolder();
     writeTestFile((folder / "map.html").string(), "earlier");
-    ASSERT_EQ(chmod((folder / "map.html").c_str(), 0600), 0);
+    std::filesystem::permissions(
+        folder / "map.html", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_TRUE(commitThree(folder, systemFileSystem(), "new"));
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"})
         EXPECT_EQ(readTestFile((folder / name).string()), "new\r\n") << name;
-    struct stat status { };
-    ASSERT_EQ(stat((folder / "map.html").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(std::filesystem::status(folder / "map.html").permissions(), kOwnerOnlyAsRead);
     EXPECT_EQ(entries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
 }
 

@@ -26,7 +26,6 @@ enum class ToolFolder {
     WithTool,
     WithoutTool,
     WithFolderNamedLikeTool,
-    Hidden, // the folder's name starts with '.', and so does the tool's file name here
 };
 
 // What the starter was asked to start.
@@ -53,9 +52,6 @@ const StartSysInfoCase kCases[] = {
     {"RegisteredFolderWithoutTool", std::nullopt, ToolFolder::WithoutTool, true, Started::Nothing, true},
     {"RegisteredFolderWithFolderNamedLikeTool", std::nullopt, ToolFolder::WithFolderNamedLikeTool, true,
         Started::Nothing, true},
-#ifndef _WIN32
-    {"RegisteredFolderWithHiddenTool", std::nullopt, ToolFolder::Hidden, true, Started::Nothing, true},
-#endif
     {"NothingRegistered", std::nullopt, ToolFolder::NotRegistered, true, Started::Nothing, true},
 };
 
@@ -74,14 +70,13 @@ TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
     // The registered folder's tool is the folder's path followed by
     // "\MSINFO32.EXE"; where '\' is no separator, that names a file beside
     // the folder.
-    const std::string folder = temporary.path() + (row.toolFolder == ToolFolder::Hidden ? "/.Tools" : "/Tools");
+    const std::string folder = temporary.path() + "/Tools";
     const std::string toolInFolder = folder + "\\MSINFO32.EXE";
     const std::string toolName = toolInFolder.substr(temporary.path().size() + 1);
     switch (row.toolFolder) {
     case ToolFolder::NotRegistered:
         break;
     case ToolFolder::WithTool:
-    case ToolFolder::Hidden:
         temporary.addFile(toolName);
         break;
     case ToolFolder::WithoutTool:

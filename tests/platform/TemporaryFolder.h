@@ -2,10 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // A fresh folder below the system's temporary folder, removed with its
 // content at the end of the test.
@@ -13,10 +12,15 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnivo-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                std::filesystem::temp_directory_path() / ("tarnivo-" + std::to_string(entropy()));
+            if (std::filesystem::create_directory(candidate))
+                m_path = candidate.string();
+        }
+        if (m_path.empty())
             throw std::runtime_error("cannot create a temporary folder");
-        m_path = pattern;
     }
     ~TemporaryFolder()
     {
@@ -34,7 +38,11 @@ public:
         const std::string filePath = m_path + "/" + name;
         std::filesystem::create_directories(std::filesystem::path(filePath).parent_path());
         std::ofstream(filePath) << "#!/bin/sh\n";
-        chmod(filePath.c_str(), executable ? 0755 : 0644);
+        using std::filesystem::perms;
+        std::filesystem::permissions(filePath,
+            executable
+                ? perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec
+                : perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
         return filePath;
     }
 

@@ -2,7 +2,6 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingOpener.h"
 #include "RecordingProgramStarter.h"
-#include "SiteBase.h"
 #include "form3.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@ using namespace std::string_literals;
 
 namespace {
 
+const std::string kSiteBase = "https://maps.example.net";
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const QString kDescription = QStringLiteral(
     "Parse 'Net Stumbler' text and output to 'Google Map API' output. Saves as a google map html "
@@ -89,7 +89,7 @@ void AboutBoxTest::cleanup()
 
 form3* AboutBoxTest::showBox()
 {
-    form3* box = showAboutBox(m_box, m_opener, m_messageBoxes, m_registry, m_starter);
+    form3* box = showAboutBox(m_box, kSiteBase, m_opener, m_messageBoxes, m_registry, m_starter);
     if (!QTest::qWaitForWindowActive(box))
         qWarning("the About box did not become active");
     return box;
@@ -173,7 +173,7 @@ void AboutBoxTest::loadFillsLabels()
 void AboutBoxTest::donateIsDefaultAndCancelButton()
 {
     // Before any button has had the focus, the roles are as set.
-    m_box = new form3(m_opener, m_messageBoxes, m_registry, m_starter);
+    m_box = new form3(kSiteBase, m_opener, m_messageBoxes, m_registry, m_starter);
     QVERIFY(command("Command1")->isDefault());
     QVERIFY(!command("cmdOK")->isDefault());
     QVERIFY(!command("cmdSysInfo")->isDefault());
@@ -184,7 +184,7 @@ void AboutBoxTest::escapePressesDonate()
     showBox();
     QCOMPARE(QApplication::focusWidget(), command("cmdOK"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QCOMPARE(m_opener.opened, std::vector<std::string> {siteBase() + "/donate.html"});
+    QCOMPARE(m_opener.opened, std::vector<std::string> {kSiteBase + "/donate.html"});
     processDeletions();
     QVERIFY(m_box);
     QVERIFY(m_box->isVisible());

@@ -1,6 +1,5 @@
 #include "DesktopCommands.h"
 #include "OutputFiles.h"
-#include "SiteBase.h"
 #include "WindowFixture.h"
 #include "form3.h"
 

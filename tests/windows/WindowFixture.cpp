@@ -71,7 +71,7 @@ WindowFixture::WindowFixture()
     writeFile(folder.filePath(QStringLiteral("walks/park.kivel")), exportWithAccessPoint("parkwifi"));
     QDir::setCurrent(m_workingFolder.path());
 
-    m_mainWindow = std::make_unique<Form1>(opener, messageBoxes, registry, programStarter);
+    m_mainWindow = std::make_unique<Form1>(kTestSiteBase, opener, messageBoxes, registry, programStarter);
     m_mainWindow->show();
 }
 

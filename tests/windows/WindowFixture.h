@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// The site that the main window's pages load from.
+inline constexpr const char* kTestSiteBase = "https://maps.example.net";
+
 // A summary export with one access point, whose network name is ssid.
 QByteArray exportWithAccessPoint(const QByteArray& ssid);
 

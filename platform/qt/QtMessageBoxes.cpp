@@ -7,7 +7,7 @@
 
 void QtMessageBoxes::showMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(
+        QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), QString::fromStdString(text), QMessageBox::Ok);
     box.exec();
 }

@@ -1,5 +1,3 @@
-#ifdef _WIN32
-
 #include "WindowsRegistry.h"
 
 #include <windows.h>
@@ -54,5 +52,3 @@ RegistryStatus WindowsRegistry::queryValue(
 RegistryStatus WindowsRegistry::closeKey(RegistryKey key) { return statusOf(RegCloseKey(handleOf(key))); }
 
 std::unique_ptr<Registry> systemRegistry() { return std::make_unique<WindowsRegistry>(); }
-
-#endif

@@ -1,5 +1,7 @@
 #include "SearchPathRegistry.h"
 
+#include "SystemInformationTool.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -8,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr const char* kToolPathValue = "PATH";
 constexpr RegistryKey kToolKeyHandle {1};
 
 bool isExecutableFile(const std::string& path)
@@ -21,11 +21,16 @@ bool isExecutableFile(const std::string& path)
 } // namespace
 
 SearchPathRegistry::SearchPathRegistry()
-    : m_programNames(systemInformationPrograms())
+    : SearchPathRegistry(
+          [] {
+              const char* searchPath = std::getenv("PATH");
+              return std::string(searchPath ? searchPath : "");
+          },
+          systemInformationPrograms())
 {
 }
 
-SearchPathRegistry::SearchPathRegistry(std::string searchPath, std::vector<std::string> programNames)
+SearchPathRegistry::SearchPathRegistry(SearchPathSource searchPath, std::vector<std::string> programNames)
     : m_searchPath(std::move(searchPath))
     , m_programNames(std::move(programNames))
 {
@@ -49,12 +54,7 @@ const std::vector<std::string>& SearchPathRegistry::systemInformationPrograms()
 
 std::string SearchPathRegistry::findProgram() const
 {
-    std::string searchPath;
-    if (m_searchPath) {
-        searchPath = *m_searchPath;
-    } else if (const char* environmentPath = std::getenv("PATH")) {
-        searchPath = environmentPath;
-    }
+    const std::string searchPath = m_searchPath();
     for (const std::string& program : m_programNames) {
         std::size_t start = 0;
         while (start <= searchPath.size()) {
@@ -78,7 +78,7 @@ std::string SearchPathRegistry::findProgram() const
 RegistryStatus SearchPathRegistry::openKey(
     RegistryRoot root, const std::string& keyName, std::uint32_t access, RegistryKey& key)
 {
-    if (root != kLocalMachineRoot || keyName != kToolKey)
+    if (root != kLocalMachineRoot || keyName != kSysInfoKey)
         return RegistryStatus::NotFound;
     if ((access & ~kKeyReadAccess) != 0)
         return RegistryStatus::AccessDenied;
@@ -91,7 +91,7 @@ RegistryStatus SearchPathRegistry::queryValue(
 {
     if (key != kToolKeyHandle)
         return RegistryStatus::Failed;
-    if (valueName != kToolPathValue)
+    if (valueName != kSysInfoValue)
         return RegistryStatus::NotFound;
     const std::string path = findProgram();
     if (path.empty())

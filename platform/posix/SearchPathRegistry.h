@@ -2,7 +2,7 @@
 
 #include "Registry.h"
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +16,15 @@
 // more than read access is refused.
 class SearchPathRegistry : public Registry {
 public:
-    // Searches the PATH of the environment, read at every query.
+    // Where the search path comes from: asked at every query.
+    using SearchPathSource = std::function<std::string()>;
+
+    // Searches the PATH of the environment for the system information
+    // programs.
     SearchPathRegistry();
-    // Searches the given search path (folders separated by ':') for the
-    // given program names.
-    SearchPathRegistry(std::string searchPath, std::vector<std::string> programNames);
+    // Searches the search path (folders separated by ':') that searchPath
+    // gives for the given program names.
+    SearchPathRegistry(SearchPathSource searchPath, std::vector<std::string> programNames);
 
     RegistryStatus openKey(
         RegistryRoot root, const std::string& keyName, std::uint32_t access, RegistryKey& key) override;
@@ -35,6 +39,6 @@ public:
     static const std::vector<std::string>& systemInformationPrograms();
 
 private:
-    std::optional<std::string> m_searchPath;
+    SearchPathSource m_searchPath;
     std::vector<std::string> m_programNames;
 };

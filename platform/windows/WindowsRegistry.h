@@ -1,7 +1,5 @@
 #pragma once
 
-#ifdef _WIN32
-
 #include "Registry.h"
 
 // The Windows registry, through the registry functions of the Windows API.
@@ -13,5 +11,3 @@ public:
         std::uint32_t& size) override;
     RegistryStatus closeKey(RegistryKey key) override;
 };
-
-#endif

@@ -1,11 +1,10 @@
-#include "DesktopOpener.h"
+#include "XdgOpener.h"
 
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -25,7 +24,7 @@ std::string waitForRecord(const std::string& path)
     return text.str();
 }
 
-TEST(DesktopOpener, HandsThePathToXdgOpenAsOneArgument)
+TEST(XdgOpener, HandsThePathToTheOpenerAsOneArgument)
 {
     const TemporaryFolder folder;
     const std::string record = folder.path() + "/opened.txt";
@@ -34,13 +33,10 @@ TEST(DesktopOpener, HandsThePathToXdgOpenAsOneArgument)
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > '" << record << ".part'\nmv '" << record
                           << ".part' '" << record << "'\n";
     chmod(opener.c_str(), 0755);
-    const std::string searchPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (folder.path() + ":" + searchPath).c_str(), 1);
 
     // Shell syntax in a path stays text.
     const std::string path = folder.path() + "/it's \"a map\"; touch " + folder.path() + "/ran $(touch ran).html";
-    const bool handedOn = DesktopOpener().open(path);
-    setenv("PATH", searchPath.c_str(), 1);
+    const bool handedOn = XdgOpener(opener).open(path);
 
     EXPECT_TRUE(handedOn);
     EXPECT_EQ(waitForRecord(record), path + "|1");

@@ -1,3 +1,4 @@
+#include "XdgUserDirs.h"
 #include "UserFolders.h"
 
 #include <cstdlib>
@@ -37,8 +38,6 @@ std::string unquote(std::string_view quoted, std::string_view home)
 
 } // namespace
 
-std::string homeFolder() { return environment("HOME"); }
-
 std::string userFolderFromConfig(std::string_view config, std::string_view name, std::string_view home)
 {
     const std::string key = "XDG_" + std::string(name) + "_DIR=";
@@ -64,10 +63,12 @@ std::string userFolderFromConfig(std::string_view config, std::string_view name,
     return found;
 }
 
-std::string userFolder(std::string_view name)
+XdgPlaces xdgPlacesOfEnvironment() { return {environment("HOME"), environment("XDG_CONFIG_HOME")}; }
+
+std::string userFolderIn(const XdgPlaces& places, std::string_view name)
 {
-    const std::string home = homeFolder();
-    std::string configHome = environment("XDG_CONFIG_HOME");
+    const std::string& home = places.home;
+    std::string configHome = places.configHome;
     if (configHome.empty() && !home.empty())
         configHome = home + "/.config";
     if (!configHome.empty()) {
@@ -82,3 +83,7 @@ std::string userFolder(std::string_view name)
         return {};
     return name == "DESKTOP" ? home + "/Desktop" : home;
 }
+
+std::string homeFolder() { return environment("HOME"); }
+
+std::string userFolder(std::string_view name) { return userFolderIn(xdgPlacesOfEnvironment(), name); }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <ostream>
@@ -14,6 +13,11 @@
 #include <vector>
 
 namespace {
+
+SearchPathRegistry::SearchPathSource fixedSearchPath(const std::string& searchPath)
+{
+    return [searchPath] { return searchPath; };
+}
 
 const std::string kToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -65,7 +69,7 @@ TEST_P(SearchPathRegistryTable, FindsProgram)
     for (const std::string& folder : row.searchFolders)
         searchPath += (searchPath.empty() ? "" : ":") + temporary.path() + folder;
 
-    const SearchPathRegistry registry(searchPath, row.programs);
+    const SearchPathRegistry registry(fixedSearchPath(searchPath), row.programs);
     EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : temporary.path() + row.expected);
 }
 
@@ -82,29 +86,28 @@ TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
     const std::filesystem::path previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(temporary.path());
 
-    const std::string found = SearchPathRegistry("::.:relative", {"hardinfo"}).findProgram();
+    const std::string found = SearchPathRegistry(fixedSearchPath("::.:relative"), {"hardinfo"}).findProgram();
     std::filesystem::current_path(previousFolder);
     EXPECT_EQ(found, "");
 }
 
-TEST(SearchPathRegistry, ReadsSearchPathOfEnvironment)
+TEST(SearchPathRegistry, AsksForTheSearchPathAtEveryQuery)
 {
     TemporaryFolder temporary;
-    const std::string tool = temporary.addFile("bin/" + SearchPathRegistry::systemInformationPrograms().back(), true);
-    const char* previous = std::getenv("PATH");
-    const std::string previousPath = previous ? previous : "";
-    setenv("PATH", (temporary.path() + "/bin").c_str(), 1);
+    const std::string tool = temporary.addFile("bin/hardinfo", true);
+    std::string searchPath = temporary.path();
+    const SearchPathRegistry registry([&searchPath] { return searchPath; }, {"hardinfo"});
 
-    const std::string found = SearchPathRegistry().findProgram();
-    setenv("PATH", previousPath.c_str(), 1);
-    EXPECT_EQ(found, tool);
+    EXPECT_EQ(registry.findProgram(), "");
+    searchPath = temporary.path() + "/bin";
+    EXPECT_EQ(registry.findProgram(), tool);
 }
 
 TEST(SearchPathRegistry, AnswersToolPathAsRegistryText)
 {
     TemporaryFolder temporary;
     const std::string tool = temporary.addFile("bin/hardinfo", true);
-    SearchPathRegistry registry(temporary.path() + "/bin", {"hardinfo"});
+    SearchPathRegistry registry(fixedSearchPath(temporary.path() + "/bin"), {"hardinfo"});
 
     std::string KeyVal;
     EXPECT_TRUE(GetKeyValue(registry, kLocalMachineRoot, kToolKey, "PATH", KeyVal));
@@ -116,7 +119,7 @@ TEST(SearchPathRegistry, AnswersToolPathAsRegistryText)
 
 TEST(SearchPathRegistry, GrantsReadAccessOnly)
 {
-    SearchPathRegistry registry("", {});
+    SearchPathRegistry registry(fixedSearchPath(""), {});
     RegistryKey key {};
     EXPECT_EQ(registry.openKey(kLocalMachineRoot, kToolKey, 0x2003F, key), RegistryStatus::AccessDenied);
     EXPECT_EQ(registry.openKey(kLocalMachineRoot, kToolKey, kKeyReadAccess, key), RegistryStatus::Ok);
@@ -127,7 +130,7 @@ TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 {
     TemporaryFolder temporary;
     const std::string tool = temporary.addFile("bin/kinfocenter", true);
-    SearchPathRegistry registry(temporary.path() + "/bin", {"hardinfo", "kinfocenter"});
+    SearchPathRegistry registry(fixedSearchPath(temporary.path() + "/bin"), {"hardinfo", "kinfocenter"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 
@@ -139,7 +142,7 @@ TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 TEST(SearchPathRegistry, StartSysInfoWithoutToolTellsItIsUnavailable)
 {
     TemporaryFolder temporary;
-    SearchPathRegistry registry(temporary.path(), {"hardinfo"});
+    SearchPathRegistry registry(fixedSearchPath(temporary.path()), {"hardinfo"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 

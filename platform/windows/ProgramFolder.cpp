@@ -1,0 +1,23 @@
+#include "ProgramFolder.h"
+
+#include <windows.h>
+
+#include <string>
+
+std::filesystem::path programFolder()
+{
+    // The module's file name, in a buffer that grows until the whole name fits.
+    std::string name(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameA(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0)
+            return {};
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(name.size() * 2);
+    }
+    const std::filesystem::path program(name);
+    return program.is_absolute() ? program.parent_path() : std::filesystem::path();
+}

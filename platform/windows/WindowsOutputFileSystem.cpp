@@ -1,0 +1,296 @@
+// The output file system on Windows: temporaries created new beside their
+// final names, renames by MoveFileEx that keep the earlier files aside by a
+// hard link until all are done, a named mutex per folder for taking turns.
+
+#include "OutputFileSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <set>
+
+#include <windows.h>
+
+namespace {
+
+// The errno value that names the same reason as a Windows error code, so
+// that reasons read as on every other system.
+int errnoOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_NOT_SAME_DEVICE:
+        return EXDEV;
+    default:
+        return EIO;
+    }
+}
+
+std::string lastReason() { return std::strerror(errnoOf(GetLastError())); }
+
+std::string besideName(const std::string& path, const char* kind)
+{
+    static std::random_device entropy;
+    return path + kind + std::to_string(entropy());
+}
+
+// The temporaries that exist, for the console handler to remove. It runs
+// on a thread of its own, so a lock is enough.
+std::mutex g_temporariesLock;
+std::set<std::string> g_temporaries;
+
+void rememberTemporary(const std::string& path)
+{
+    const std::lock_guard<std::mutex> lock(g_temporariesLock);
+    g_temporaries.insert(path);
+}
+
+void forgetTemporary(const std::string& path)
+{
+    const std::lock_guard<std::mutex> lock(g_temporariesLock);
+    g_temporaries.erase(path);
+}
+
+BOOL WINAPI removeTemporariesAndEnd(DWORD)
+{
+    {
+        const std::lock_guard<std::mutex> lock(g_temporariesLock);
+        for (const std::string& path : g_temporaries)
+            DeleteFileA(path.c_str());
+    }
+    // Not handled: the next handler, the system's, ends the program.
+    return FALSE;
+}
+
+class WindowsTemporaryFile : public TemporaryFile {
+public:
+    WindowsTemporaryFile(std::string finalPath, std::string path, HANDLE file)
+        : m_finalPath(std::move(finalPath))
+        , m_path(std::move(path))
+        , m_file(file)
+    {
+        rememberTemporary(m_path);
+    }
+
+    ~WindowsTemporaryFile() override
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            CloseHandle(m_file);
+        if (!m_inPlace) {
+            DeleteFileA(m_path.c_str());
+            forgetTemporary(m_path);
+        }
+    }
+
+    bool write(std::string_view text, std::string& error) override
+    {
+        while (!text.empty()) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 30));
+            DWORD written = 0;
+            if (!WriteFile(m_file, text.data(), chunk, &written, nullptr) || written == 0) {
+                error = written == 0 && GetLastError() == ERROR_SUCCESS ? "nothing could be written" : lastReason();
+                return false;
+            }
+            text.remove_prefix(written);
+        }
+        return true;
+    }
+
+    bool syncAndClose(std::string& error) override
+    {
+        const bool synced = FlushFileBuffers(m_file) != 0;
+        const DWORD syncError = GetLastError();
+        const bool closed = CloseHandle(m_file) != 0;
+        m_file = INVALID_HANDLE_VALUE;
+        if (!synced || !closed) {
+            SetLastError(!synced ? syncError : GetLastError());
+            error = lastReason();
+        }
+        return synced && closed;
+    }
+
+    const std::string& finalPath() const override { return m_finalPath; }
+    const std::string& path() const { return m_path; }
+    void markInPlace()
+    {
+        m_inPlace = true;
+        forgetTemporary(m_path);
+    }
+
+private:
+    std::string m_finalPath;
+    std::string m_path;
+    HANDLE m_file;
+    bool m_inPlace = false;
+};
+
+class WindowsFolderLock : public FolderLock {
+public:
+    explicit WindowsFolderLock(HANDLE mutex)
+        : m_mutex(mutex)
+    {
+    }
+    ~WindowsFolderLock() override
+    {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+
+private:
+    HANDLE m_mutex;
+};
+
+// The earlier file at a final name, kept aside under a second name until
+// the new one has taken its place.
+struct KeptAside {
+    std::string finalPath;
+    bool existed = true;
+    std::string keptPath; // empty when there was no earlier file, or it could not be kept
+    bool replaced = false;
+};
+
+class WindowsOutputFileSystem : public OutputFileSystem {
+public:
+    // Kept on purpose: a replaced file does not pass its attributes on, as
+    // a read-only one would refuse to be replaced anyway.
+    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, std::string& error) override
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string path = besideName(finalPath, ".part-");
+            const HANDLE file =
+                CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE)
+                return std::make_unique<WindowsTemporaryFile>(finalPath, std::move(path), file);
+            if (GetLastError() != ERROR_FILE_EXISTS)
+                break;
+        }
+        error = lastReason();
+        return nullptr;
+    }
+
+    // Folders cannot be locked on Windows; a mutex named after the folder's
+    // full path, in any letter case, stands for it.
+    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, std::string& error) override
+    {
+        const DWORD attributes = GetFileAttributesA(folder.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            if (attributes != INVALID_FILE_ATTRIBUTES)
+                SetLastError(ERROR_PATH_NOT_FOUND);
+            error = lastReason();
+            return nullptr;
+        }
+        std::string fullPath(MAX_PATH, '\0');
+        const DWORD length = GetFullPathNameA(folder.c_str(), MAX_PATH, fullPath.data(), nullptr);
+        fullPath.resize(length > 0 && length < MAX_PATH ? length : 0);
+        if (fullPath.empty())
+            fullPath = folder;
+        std::transform(fullPath.begin(), fullPath.end(), fullPath.begin(),
+            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string name = "Local\\tarnivo-output-" + std::to_string(std::hash<std::string>()(fullPath));
+        const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+        if (!mutex) {
+            error = lastReason();
+            return nullptr;
+        }
+        // An abandoned mutex belonged to a run that ended: ours now.
+        const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+        if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+            error = lastReason();
+            CloseHandle(mutex);
+            return nullptr;
+        }
+        return std::make_unique<WindowsFolderLock>(mutex);
+    }
+
+    bool putInPlace(
+        const std::vector<TemporaryFile*>& temporaries, std::string& failedPath, std::string& error) override
+    {
+        std::vector<KeptAside> kept;
+        for (TemporaryFile* temporary : temporaries) {
+            kept.push_back({temporary->finalPath(), true, {}, false});
+            keepAside(kept.back());
+        }
+        for (std::size_t i = 0; i < temporaries.size(); ++i) {
+            auto& temporary = static_cast<WindowsTemporaryFile&>(*temporaries[i]);
+            // rename refuses an existing name on Windows; MoveFileEx replaces
+            // it, and returns once the move is on the disk.
+            if (!MoveFileExA(temporary.path().c_str(), temporary.finalPath().c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+                failedPath = temporary.finalPath();
+                error = lastReason();
+                putBack(kept);
+                return false;
+            }
+            kept[i].replaced = true;
+            temporary.markInPlace();
+        }
+        for (const KeptAside& file : kept) {
+            if (!file.keptPath.empty())
+                DeleteFileA(file.keptPath.c_str());
+        }
+        return true;
+    }
+
+    // The moves were written through to the disk; a folder has nothing
+    // more to sync on Windows.
+    bool syncFolder(const std::string&, std::string&) override { return true; }
+
+private:
+    // A second name for the earlier file, which the move then leaves in
+    // place. Where the file system has no hard links the earlier file cannot
+    // be kept, and a failure after its move cannot bring it back.
+    static void keepAside(KeptAside& file)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string keptPath = besideName(file.finalPath, ".old-");
+            if (CreateHardLinkA(keptPath.c_str(), file.finalPath.c_str(), nullptr)) {
+                file.keptPath = std::move(keptPath);
+                return;
+            }
+            const DWORD linkError = GetLastError();
+            if (linkError != ERROR_ALREADY_EXISTS && linkError != ERROR_FILE_EXISTS) {
+                file.existed = linkError != ERROR_FILE_NOT_FOUND && linkError != ERROR_PATH_NOT_FOUND;
+                return;
+            }
+        }
+    }
+
+    static void putBack(const std::vector<KeptAside>& kept)
+    {
+        for (const KeptAside& file : kept) {
+            if (!file.replaced && !file.keptPath.empty())
+                DeleteFileA(file.keptPath.c_str());
+            else if (file.replaced && !file.keptPath.empty())
+                MoveFileExA(file.keptPath.c_str(), file.finalPath.c_str(), MOVEFILE_REPLACE_EXISTING);
+            else if (file.replaced && !file.existed)
+                DeleteFileA(file.finalPath.c_str());
+        }
+    }
+};
+
+} // namespace
+
+OutputFileSystem& systemFileSystem()
+{
+    static WindowsOutputFileSystem fileSystem;
+    return fileSystem;
+}
+
+void removeTemporariesOnSignals() { SetConsoleCtrlHandler(removeTemporariesAndEnd, TRUE); }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Converts each export with the Linux build's tarnivo-convert and with the
+# Windows build's tarnivo-convert.exe under Wine, and compares the two
+# map.html and GoogleEarth.kml byte for byte. Only the site base may
+# differ, as each build's site lies in its own folder; it is read from the
+# page's google.js script and replaced by "@SITE@" before comparing.
+#
+# Usage: same-output-as-linux.sh LINUX_CONVERT WINDOWS_CONVERT OUTPUT_FOLDER
+#        EXPORT... -- WINE_COMMAND...
+set -euo pipefail
+linux="$1" windows="$2" output="$3"
+shift 3
+exports=()
+while [[ "$1" != "--" ]]; do
+  exports+=("$1")
+  shift
+done
+shift
+wine=("$@")
+
+siteOf() { sed -n 's|^<script src="\(.*\)/google\.js"></script>\r$|\1|p' "$1" | head -n 1; }
+
+failed=0
+for export in "${exports[@]}"; do
+  name="$(basename "$export" .kivel)"
+  rm -rf "$output/$name"
+  mkdir -p "$output/$name/linux" "$output/$name/windows"
+  "$linux" "$export" -o "$output/$name/linux" >/dev/null 2>&1 || true
+  "${wine[@]}" "$windows" "$export" -o "$output/$name/windows" >/dev/null 2>&1 || true
+  for file in map.html GoogleEarth.kml; do
+    for build in linux windows; do
+      page="$output/$name/$build/map.html"
+      site="$( [[ -f "$page" ]] && siteOf "$page" || true)"
+      if [[ ! -f "$output/$name/$build/$file" ]]; then
+        echo "$name: the $build build wrote no $file"
+        failed=1
+        continue 2
+      fi
+      if [[ -n "$site" ]]; then
+        SITE="$site" perl -pe 's/\Q$ENV{SITE}\E/\@SITE\@/g' "$output/$name/$build/$file" >"$output/$name/$build/$file.compared"
+      else
+        cp "$output/$name/$build/$file" "$output/$name/$build/$file.compared"
+      fi
+    done
+    if cmp -s "$output/$name/linux/$file.compared" "$output/$name/windows/$file.compared"; then
+      echo "$name: $file the same"
+    else
+      echo "$name: $file differs; see diff $output/$name/linux/$file.compared $output/$name/windows/$file.compared"
+      failed=1
+    fi
+  done
+done
+exit "$failed"

@@ -1,0 +1,17 @@
+#include "ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgram)
+{
+    const std::filesystem::path folder = programFolder();
+    ASSERT_TRUE(folder.is_absolute()) << folder;
+    EXPECT_TRUE(folder.has_root_name()) << "no drive letter in " << folder;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "platform_tests.exe")) << folder;
+}
+
+} // namespace
