@@ -2,6 +2,7 @@
 
 #include "OutputSet.h"
 #include "ProgramVersion.h"
+#include "SelectedOutputsRun.h"
 #include "SummaryConverter.h"
 
 #include <filesystem>
@@ -21,16 +22,23 @@ constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 constexpr const char* kStandardInput = "-";
 
 constexpr const char* kHelp =
-    "Converts NetStumbler summary exports (*.kivel) into a map page and a\n"
-    "Google Earth document.\n"
+    "Converts NetStumbler summary exports (*.kivel), WiGLE CSV logs and Kismet\n"
+    "netxml logs into a map page and a Google Earth document. A file's content,\n"
+    "not its name, tells which kind of log it is.\n"
     "\n"
     "All files go into one map, in the order given, centred on the first\n"
     "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
     "current folder), replacing both together or neither. FILE - is standard\n"
     "input. Lines that are not access points are skipped and listed on\n"
-    "standard error.\n"
+    "standard error; cell towers, Bluetooth devices, probes and sightings\n"
+    "without a fix are left out and counted.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
+    "      --details     show security, channel, signal and time: icons and a\n"
+    "                    legend by class on the page, styles, folders and data in\n"
+    "                    the KML, and map.geojson beside them\n"
+    "      --one-per-ap  one marker per MAC: of its records, the one with the\n"
+    "                    best SNR, else the first\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
@@ -42,6 +50,7 @@ struct Options {
     std::string outputFolder = ".";
     bool help = false;
     bool version = false;
+    SelectedOutputs selected;
 };
 
 // The options, or nothing after telling err what is wrong.
@@ -59,6 +68,10 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
+        } else if (argument == "--details") {
+            options.selected.details = true;
+        } else if (argument == "--one-per-ap") {
+            options.selected.onePerAccessPoint = true;
         } else if (argument == "-o" || argument == "--output") {
             if (++i == arguments.size()) {
                 err << "tarnivo-convert: " << argument << " needs a folder\n" << kUsage;
@@ -100,6 +113,17 @@ ConversionReport convertFile(SummaryConverter& converter, const std::string& fil
     return converter.ConvertSummary(path.parent_path().string(), path.filename().string());
 }
 
+// ", 14 GSM rows and 2 probes left out", or nothing.
+std::string leftOutText(const std::vector<LeftOutCount>& leftOut)
+{
+    std::string text;
+    for (std::size_t i = 0; i < leftOut.size(); ++i) {
+        text += i == 0 ? ", " : i + 1 == leftOut.size() ? " and " : ", ";
+        text += counted(leftOut[i].count, leftOut[i].singular.c_str(), leftOut[i].plural.c_str());
+    }
+    return text.empty() ? text : text + " left out";
+}
+
 // The exit status, made kFailed when what was printed could not be written.
 int flushed(int status, std::ostream& out, std::ostream& err)
 {
@@ -123,11 +147,16 @@ int convertFiles(
     SummaryConverter converter(siteBase, page, document);
     std::size_t taken = 0;
     std::size_t skipped = 0;
+    LogReadCounts leftOut;
     for (const std::string& name : options.files) {
         file = name;
         const ConversionReport report = convertFile(converter, file);
         if (!report.fileRead) {
             err << "tarnivo-convert: cannot read " << file << ": " << report.readError << '\n';
+            return kFailed;
+        }
+        if (!report.counts.failure.empty()) {
+            err << report.counts.failureMessage(file) << '\n';
             return kFailed;
         }
         for (const SkippedLine& line : report.counts.skipped)
@@ -136,6 +165,8 @@ int convertFiles(
             err << noAccessPointsMessage(file) << '\n';
         taken += report.counts.records;
         skipped += report.counts.skipped.size();
+        for (const LeftOutCount& kind : report.counts.leftOut)
+            leftOut.leaveOut(kind.singular, kind.plural, kind.count);
     }
 
     converter.mapPage().writePageEnd(page);
@@ -146,8 +177,8 @@ int convertFiles(
     }
     out << "Converted " << counted(options.files.size(), "file", "files") << ": "
         << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
-        << " skipped. Wrote " << outputPath(options.outputFolder, kMapFileName) << " and "
-        << outputPath(options.outputFolder, kEarthFileName) << '\n';
+        << " skipped" << leftOutText(leftOut.leftOut) << ". Wrote " << outputPath(options.outputFolder, kMapFileName)
+        << " and " << outputPath(options.outputFolder, kEarthFileName) << '\n';
     return kConverted;
 }
 
@@ -170,7 +201,11 @@ int runConvertCommand(
     std::string file;
     int status;
     try {
-        status = convertFiles(*options, siteBase, out, err, file);
+        if (options->selected.details || options->selected.onePerAccessPoint)
+            status =
+                runSelectedOutputs(options->files, options->outputFolder, options->selected, siteBase, out, err, file);
+        else
+            status = convertFiles(*options, siteBase, out, err, file);
     } catch (const std::bad_alloc&) {
         // The output set is gone by now, and its temporaries with it.
         err << "tarnivo-convert: " << outOfMemoryMessage(file) << '\n';

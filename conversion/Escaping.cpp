@@ -110,3 +110,25 @@ void appendXmlText(std::string& out, std::string_view text)
             appendUtf8(out, isXmlCharacter(codePoint) ? codePoint : kReplacementCharacter);
     }
 }
+
+void appendJsonText(std::string& out, std::string_view text)
+{
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t plainEnd =
+            endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
+        out.append(text, position, plainEnd - position);
+        position = plainEnd;
+        if (position == text.size())
+            break;
+        const char32_t codePoint = nextCodePoint(text, position);
+        if (codePoint == '"')
+            out += "\\\"";
+        else if (codePoint == '\\')
+            out += "\\\\";
+        else if (codePoint < 0x20 || markupEntity(codePoint) || codePoint == 0x2028 || codePoint == 0x2029)
+            appendUnicodeEscape(out, codePoint);
+        else
+            appendUtf8(out, codePoint);
+    }
+}

@@ -16,3 +16,9 @@ void appendScriptHtmlText(std::string& out, std::string_view text);
 // attribute. Characters that XML 1.0 cannot carry, and invalid UTF-8, become
 // U+FFFD.
 void appendXmlText(std::string& out, std::string_view text);
+
+// Appends UTF-8 text as the content of a JSON string. Quotes, backslashes
+// and controls are escaped, and so are "<", ">", "&" and the line
+// separators U+2028 and U+2029, so that the string stays inert wherever the
+// JSON is pasted. Invalid UTF-8 becomes U+FFFD.
+void appendJsonText(std::string& out, std::string_view text);

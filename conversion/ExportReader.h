@@ -23,7 +23,7 @@
  *                 parentheses, less one space on each side.
  *   4  type       "BSS", "ad-hoc" or whatever the scanner wrote; not read
  *   5  MAC        "( ", the hardware address, " )"
- *   6+ further fields: time, signal, flags...; not read
+ *   6+ further fields: time, signal, flags...; see ExportDetails.h
  *
  * Every line is a record, a comment (its first character other than a
  * space or tab is "#"; the scanner's header lines all begin with "# "), a

@@ -14,7 +14,31 @@ struct FileCloser {
 
 } // namespace
 
+std::size_t sizeOfFile(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return 0;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<std::size_t>(size);
+}
+
 bool readWholeFile(const std::string& path, std::string& contents, std::string& error)
+{
+    std::string bytes;
+    bytes.reserve(sizeOfFile(path));
+    const auto append = [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+    };
+    if (!readFileInPieces(path, append, error))
+        return false;
+    contents = std::move(bytes);
+    return true;
+}
+
+bool readFileInPieces(
+    const std::string& path, const std::function<bool(std::string_view piece)>& takePiece, std::string& error)
 {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
@@ -22,21 +46,15 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
         error = std::strerror(errno);
         return false;
     }
-    std::string bytes;
-    std::error_code sizeError;
-    if (std::filesystem::is_regular_file(path, sizeError)) {
-        const auto size = std::filesystem::file_size(path, sizeError);
-        if (!sizeError)
-            bytes.reserve(size);
-    }
-    char chunk[1 << 16];
+    std::string piece(1 << 20, '\0');
     std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-        bytes.append(chunk, count);
+    while ((count = std::fread(piece.data(), 1, piece.size(), file.get())) > 0) {
+        if (!takePiece(std::string_view(piece.data(), count)))
+            return true;
+    }
     if (std::ferror(file.get())) {
         error = errno != 0 ? std::strerror(errno) : "read error";
         return false;
     }
-    contents = std::move(bytes);
     return true;
 }

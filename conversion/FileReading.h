@@ -1,7 +1,20 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+
+// The size of the regular file at path, 0 when it is not one or its size is
+// unknown: room to reserve before reading it whole.
+std::size_t sizeOfFile(const std::string& path);
 
 // Reads the whole file at path into contents. On failure returns false and
 // sets error to the operating system's reason; contents is then unchanged.
 bool readWholeFile(const std::string& path, std::string& contents, std::string& error);
+
+// Reads the file at path from start to end, handing each piece read to
+// takePiece, which returns false to stop early. On a failure to open or read
+// returns false and sets error to the operating system's reason.
+bool readFileInPieces(
+    const std::string& path, const std::function<bool(std::string_view piece)>& takePiece, std::string& error);

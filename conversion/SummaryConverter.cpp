@@ -1,9 +1,23 @@
 #include "SummaryConverter.h"
 
-#include "FileReading.h"
-#include "TextEncoding.h"
-
 #include <filesystem>
+
+namespace {
+
+// Tells progress how far reading has come, and gives up when asked to.
+ReadProgress progressReporter(ConversionProgress* progress)
+{
+    if (!progress)
+        return {};
+    return [progress](std::size_t bytesRead, std::size_t bytesTotal) {
+        progress->bytesTotal = bytesTotal;
+        progress->bytesDone = bytesRead;
+        if (progress->cancelRequested)
+            throw ConversionCancelled();
+    };
+}
+
+} // namespace
 
 std::string noAccessPointsMessage(std::string_view file) { return std::string(file) + ": no access points found"; }
 
@@ -26,33 +40,24 @@ ConversionReport SummaryConverter::ConvertSummary(
 {
     ConversionReport report;
     report.path = (std::filesystem::path(folder) / fileName).string();
-    std::string bytes;
-    report.fileRead = readWholeFile(report.path, bytes, report.readError);
-    if (report.fileRead)
-        report.counts = convertExport(std::move(bytes), progress);
+    report.fileRead =
+        readLogFile(report.path, recordTaker(), report.counts, report.readError, progressReporter(progress));
     return report;
 }
 
-ExportReadCounts SummaryConverter::convertExport(std::string bytes, ConversionProgress* progress)
+LogReadCounts SummaryConverter::convertExport(std::string bytes, ConversionProgress* progress)
 {
-    const std::string text = exportTextAsUtf8(std::move(bytes));
-    if (progress)
-        progress->bytesTotal = text.size();
-    const auto reportProgress = [progress](std::size_t bytesRead) {
-        progress->bytesDone = bytesRead;
-        if (progress->cancelRequested)
-            throw ConversionCancelled();
+    return readLog(std::move(bytes), recordTaker(), progressReporter(progress));
+}
+
+RecordTaker SummaryConverter::recordTaker()
+{
+    return [this, passNumber = 0](ApRecord& record) mutable {
+        record.PassNumber = ++passNumber;
+        record.Identifier = record.Ssid;
+        record.Identifier += std::to_string(record.PassNumber);
+        m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
+        m_mapPage.AddMarker(record);
+        m_earthDocument.AddPlacemark(record);
     };
-    int passNumber = 0;
-    return readExport(
-        text,
-        [&](ApRecord& record) {
-            record.PassNumber = ++passNumber;
-            record.Identifier = record.Ssid;
-            record.Identifier += std::to_string(record.PassNumber);
-            m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
-            m_mapPage.AddMarker(record);
-            m_earthDocument.AddPlacemark(record);
-        },
-        progress ? std::function<void(std::size_t)>(reportProgress) : nullptr);
 }

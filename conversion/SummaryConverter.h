@@ -3,6 +3,7 @@
 #include "ConversionProgress.h"
 #include "EarthDocumentBuilder.h"
 #include "ExportReader.h"
+#include "LogReader.h"
 #include "MapPageBuilder.h"
 #include "TextSink.h"
 
@@ -17,7 +18,7 @@ struct ConversionReport {
     std::string path;
     bool fileRead = false;
     std::string readError; // the operating system's reason, when the file could not be read
-    ExportReadCounts counts;
+    LogReadCounts counts;
 };
 
 // "FILE: no access points found", for a file that gave none.
@@ -25,8 +26,9 @@ std::string noAccessPointsMessage(std::string_view file);
 // "out of memory while converting FILE".
 std::string outOfMemoryMessage(std::string_view file);
 
-// Converts summary exports into the run's map page and Earth document, which
-// it writes into the sinks it is given as they grow. One converter lives for
+// Converts summary exports, and the other logs LogReader.h reads, into the
+// run's map page and Earth document, which it writes into the sinks it is
+// given as they grow. One converter lives for
 // the whole run: every conversion adds its markers and placemarks to those
 // of the earlier ones, the map stays centred on the run's first access
 // point, and pass numbers start at 1 in every conversion.
@@ -34,13 +36,14 @@ class SummaryConverter {
 public:
     SummaryConverter(std::string_view siteBase, TextSink& page, TextSink& document);
 
-    // Converts the export fileName in folder. A file that cannot be read
-    // changes nothing. With progress, reports how far it has come and
+    // Converts the log fileName in folder, of whichever kind its content
+    // shows. A file that cannot be read changes nothing. With progress, reports how far it has come and
     // throws ConversionCancelled when asked to give up.
     ConversionReport ConvertSummary(
         const std::string& folder, const std::string& fileName, ConversionProgress* progress = nullptr);
-    // Converts an export already in memory, in any encoding TextEncoding.h reads.
-    ExportReadCounts convertExport(std::string bytes, ConversionProgress* progress = nullptr);
+    // Converts a log already in memory: any kind LogFormat.h tells apart, a
+    // summary export in any encoding TextEncoding.h reads.
+    LogReadCounts convertExport(std::string bytes, ConversionProgress* progress = nullptr);
 
     const MapPageBuilder& mapPage() const { return m_mapPage; }
     const EarthDocumentBuilder& earthDocument() const { return m_earthDocument; }
@@ -55,6 +58,9 @@ public:
     void restore(const Checkpoint& checkpoint);
 
 private:
+    // What every record goes through, whichever log it came from.
+    RecordTaker recordTaker();
+
     MapPageBuilder m_mapPage;
     EarthDocumentBuilder m_earthDocument;
 };

@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as an export, converted twice into one run as
+// libFuzzer target: any bytes as a summary export, converted twice into one run as
 // two files of a session are, then every output checked. A check that fails
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
+#include "LogFormat.h"
 #include "OutputInvariants.h"
 #include "PageHeadTemplate.h"
 #include "SummaryConverter.h"
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // WiGLE CSV and netxml logs have fuzzers of their own.
+    if (logFormatOf(bytes.substr(0, kLogFormatBytes)) != LogFormat::SummaryExport)
+        return 0;
     static const std::string pageHead = TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({kSite});
 
     const std::size_t before = __sanitizer_get_current_allocated_bytes();

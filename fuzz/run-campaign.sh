@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Runs a fuzzing campaign of SECONDS (default 60) over the conversion and
-# prints executions, coverage and findings.
+# Runs a fuzzing campaign of SECONDS (default 60) over the conversion of
+# summary exports, or over the WiGLE CSV or netxml reader, and prints
+# executions, coverage and findings.
 #
 #   fuzz/run-campaign.sh 600
+#   fuzz/run-campaign.sh 600 netxml       (or wigle-csv)
+#
+# The readers of other logs start from fuzz/corpus-wigle and
+# fuzz/corpus-netxml, and learn into build-fuzz/corpus-TARGET.
 #
 # Builds the fuzzer in build-fuzz with clang, every part of the conversion
 # instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -14,8 +19,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+target="${2:-conversion}"
+case "$target" in
+  conversion) seeds=fuzz/corpus learnt=corpus options=(-dict=fuzz/export.dict -max_len=4096) ;;
+  wigle-csv) seeds=fuzz/corpus-wigle learnt=corpus-wigle options=(-max_len=8192) ;;
+  netxml) seeds=fuzz/corpus-netxml learnt=corpus-netxml options=(-max_len=32768) ;;
+  *) seconds=invalid ;;
+esac
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
-  echo "usage: fuzz/run-campaign.sh [SECONDS]" >&2
+  echo "usage: fuzz/run-campaign.sh [SECONDS] [conversion|wigle-csv|netxml]" >&2
   exit 2
 fi
 
@@ -23,15 +35,15 @@ build=build-fuzz
 instrumentation="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$instrumentation" -DTARNIVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target conversion-fuzzer -j "$(nproc)" >/dev/null
+cmake --build "$build" --target "$target-fuzzer" -j "$(nproc)" >/dev/null
 
-mkdir -p "$build/corpus" "$build/findings"
+mkdir -p "$build/$learnt" "$build/findings"
 log="$build/campaign.log"
 findingsBefore=$(find "$build/findings" -type f | wc -l)
 status=0
 started=$SECONDS
-"$build/fuzz/conversion-fuzzer" "$build/corpus" fuzz/corpus \
-  -dict=fuzz/export.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048 -use_value_profile=1 \
+"$build/fuzz/$target-fuzzer" "$build/$learnt" "$seeds" \
+  "${options[@]}" -timeout=10 -rss_limit_mb=2048 -use_value_profile=1 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/findings/" \
   >"$log" 2>&1 || status=$?
 elapsed=$((SECONDS - started))

@@ -8,6 +8,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev
+  libexpat1-dev
   xdg-utils
 )
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then

@@ -23,6 +23,8 @@ ConversionOutcome convert(
     ConversionOutcome outcome;
     try {
         outcome.report = output.converter().ConvertSummary(folder, fileName, &progress);
+        if (!outcome.report.counts.failure.empty())
+            outcome.ending = ConversionOutcome::Ending::Refused;
     } catch (const ConversionCancelled&) {
         outcome.ending = ConversionOutcome::Ending::Cancelled;
     } catch (const std::bad_alloc&) {
@@ -85,6 +87,8 @@ QStringList conversionMessages(const ConversionOutcome& outcome, const QString& 
         return {};
     if (outcome.ending == ConversionOutcome::Ending::OutOfMemory)
         return {QString::fromStdString(outOfMemoryMessage(fileName.toStdString()))};
+    if (outcome.ending == ConversionOutcome::Ending::Refused)
+        return {QString::fromStdString(outcome.report.counts.failureMessage(fileName.toStdString()))};
     if (outcome.ending == ConversionOutcome::Ending::NotKept)
         return {QStringLiteral("Could not keep the conversion of %1: %2")
                     .arg(fileName, QString::fromStdString(outcome.keepingError))};

@@ -11,7 +11,8 @@ class QWidget;
 
 // How a conversion the window ran ended.
 struct ConversionOutcome {
-    enum class Ending { Converted, Cancelled, OutOfMemory, NotKept };
+    // Refused: a log of no kind Tarnivo reads, or a netxml that is not well-formed.
+    enum class Ending { Converted, Cancelled, OutOfMemory, NotKept, Refused };
     Ending ending = Ending::Converted;
     ConversionReport report;
     std::string keepingError; // why the output could not be kept, for NotKept
@@ -21,7 +22,7 @@ struct ConversionOutcome {
 // while a progress dialog (object name "progress") over parent shows how far
 // it has come and the windows go on repainting. Its Cancel gives the
 // conversion up, and so does running out of memory or room to keep its
-// output: the run is then as it was before the file.
+// output, or a file refused: the run is then as it was before the file.
 ConversionOutcome convertWithProgress(
     KeptOutput& output, const std::string& folder, const std::string& fileName, QWidget* parent);
 

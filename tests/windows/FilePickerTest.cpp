@@ -242,10 +242,27 @@ void FilePickerTest::openReportsWhatTheFileHeld_data()
         << true;
     QTest::newRow("no access point") << QByteArray("# only a comment\r\n")
                                      << QStringList({"x.kivel: no access points found"}) << false;
+    QTest::newRow("WiGLE CSV saved as kivel")
+        << QByteArray(
+               "WigleWifi-1.4,appRelease=2.26\nMAC,SSID,CurrentLatitude,CurrentLongitude,Type\n"
+               "00:11:22:33:44:55,net,38.95941,-98.26172,WIFI\n")
+        << QStringList() << true;
+    QTest::newRow("CSV of another kind")
+        << QByteArray("BSSID,ESSID,Lat,Lon\n00:11:22:33:44:55,net,38.9,-98.2\n")
+        << QStringList({"x.kivel: not a log Tarnivo can read (expected a wi-scan summary export, a WiGLE CSV or a "
+                        "Kismet netxml)"})
+        << false;
+    QTest::newRow("netxml broken after a network")
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<detection-run>\n<wireless-network><BSSID>00:11:22:33:44:55</BSSID>"
+               "<gps-info><peak-lat>38.9</peak-lat><peak-lon>-98.2</peak-lon></gps-info></wireless-network>\n"
+               "<wireless-network></bssid>\n")
+        << QStringList({"x.kivel:4:21: mismatched tag"}) << false;
 }
 
-// Skipped lines and a file without access points are told; such a file
-// changes neither the commands nor the picker.
+// Skipped lines, a file without access points and a file refused are told;
+// such a file changes neither the commands nor the picker. Logs of every
+// kind convert whatever their name.
 void FilePickerTest::openReportsWhatTheFileHeld()
 {
     QFETCH(QByteArray, contents);

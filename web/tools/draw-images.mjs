@@ -4,6 +4,8 @@
 //                              to the east; the map point is its dot at (4, 16)
 //   mapfiles/dithshadow.gif    the marker's shadow, dithered as GIF shadows are
 //   map/mygooglemaplogo.png    the logo under the map: the marker and the name
+//   map/class-KEY.png          the detailed outputs' markers, one per class of
+//                              access point, 33 x 38 with the same map point
 //
 //   node draw-images.mjs OUT_DIR
 //
@@ -264,6 +266,46 @@ function drawLogo(shape) {
     return canvas;
 }
 
+// One per class of access point (conversion/AccessPointClass.h): the marker
+// in the class's colour; a padlock on the encrypted ones, so that they differ
+// by more than colour; a second station for an ad-hoc cell; faint waves for
+// a hidden network, which names nothing.
+const kClassIcons = {
+    "open": { colour: [34, 139, 34] },
+    "encrypted": { colour: [200, 30, 30], locked: true },
+    "wep": { colour: [232, 120, 0], locked: true },
+    "wpa": { colour: [196, 60, 120], locked: true },
+    "wpa2": { colour: [160, 20, 40], locked: true },
+    "wpa3": { colour: [110, 40, 160], locked: true },
+    "enterprise": { colour: [25, 70, 160], locked: true },
+    "unknown": { colour: [128, 128, 128] },
+    "ad-hoc": { colour: [0, 130, 140], adHoc: true },
+    "hidden": { colour: [60, 60, 80], faint: true },
+};
+
+function padlock(x, y) {
+    return union(stroke([[x - 2.5, y + 2], [x + 2.5, y + 2]], 6), arc(x, y - 1.5, 3, -Math.PI, 0, 1.8),
+        stroke([[x - 3, y - 1.5], [x - 3, y]], 1.8), stroke([[x + 3, y - 1.5], [x + 3, y]], 1.8));
+}
+
+function drawClassIcon({ colour, locked, adHoc, faint }) {
+    const canvas = new Canvas(33, 38);
+    const dot = circle(4, 16, 2.9);
+    const reach = (38 * Math.PI) / 180;
+    const waves = adHoc
+        ? union(stroke([[4, 16], [22, 16]], 2.2), circle(22, 16, 4.2))
+        : union(...[9, 14.5, 20].map((radius) => arc(4, 16, radius, -reach, reach, 2.8)));
+    canvas.fill(grown(union(dot, waves), 1.2), kWhite, faint ? 0.6 : 1);
+    canvas.fill(dot, colour);
+    canvas.fill(waves, colour, faint ? 0.45 : 1);
+    if (locked) {
+        const lock = padlock(26, 30);
+        canvas.fill(grown(lock, 1.2), kWhite);
+        canvas.fill(lock, kInk);
+    }
+    return canvas;
+}
+
 function write(folder, path, bytes) {
     const file = join(folder, path);
     mkdirSync(dirname(file), { recursive: true });
@@ -279,3 +321,5 @@ const shape = markerShape();
 write(folder, "map/test.png", png(drawMarker(shape)));
 write(folder, "mapfiles/dithshadow.gif", drawShadow(shape));
 write(folder, "map/mygooglemaplogo.png", png(drawLogo(shape)));
+for (const [key, look] of Object.entries(kClassIcons))
+    write(folder, `map/class-${key}.png`, png(drawClassIcon(look)));

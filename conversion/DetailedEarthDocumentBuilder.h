@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AccessPointClass.h"
+#include "AccessPointFacts.h"
+#include "ApRecord.h"
+#include "TextSink.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Builds the detailed "GoogleEarth.kml", an OGC KML 2.2 document: a style
+// per class of access point (AccessPointClass.h), each with its icon from
+// the site (map/class-KEY.png), and a folder per class that holds one
+// placemark per access point. A placemark carries the access point's facts
+// (AccessPointFacts.h) as ExtendedData and, for people, as its description;
+// its first-seen time as a TimeStamp, for Google Earth's time slider.
+//
+// The folders are written in class order, so placemarks are kept until
+// the document is written.
+class DetailedEarthDocumentBuilder {
+public:
+    // siteBase: the site's address without a trailing "/".
+    explicit DetailedEarthDocumentBuilder(std::string_view siteBase);
+
+    void addAccessPoint(const ApRecord& record);
+    void writeDocument(TextSink& sink) const;
+
+private:
+    void appendDescription(const std::vector<ApFact>& facts);
+
+    std::string m_siteBase;
+    std::array<std::string, kApClasses.size()> m_placemarks;
+    std::vector<ApFact> m_facts;
+    std::string m_html;
+};

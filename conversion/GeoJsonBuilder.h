@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AccessPointFacts.h"
+#include "ApRecord.h"
+#include "TextSink.h"
+
+#include <string>
+#include <vector>
+
+// Builds "map.geojson" (RFC 7946): a FeatureCollection of one Point feature
+// per access point, with the access point's facts (AccessPointFacts.h) as
+// its properties. Features are written to the sink as they are added, one
+// per line; lines end with CR LF, but for the last, whose line end the file
+// gets when it is written.
+class GeoJsonBuilder {
+public:
+    explicit GeoJsonBuilder(TextSink& sink);
+
+    void addAccessPoint(const ApRecord& record);
+    // Ends the collection; call once, after the last access point.
+    void finish();
+
+private:
+    void beginOnce();
+
+    TextSink& m_sink;
+    bool m_begun = false;
+    bool m_hasFeatures = false;
+    std::string m_feature;
+    std::vector<ApFact> m_facts;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ApRecord.h"
+#include "LogFormat.h"
+#include "LogReadCounts.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// Reads a log of any kind LogFormat.h tells apart, handing each access point
+// to takeRecord with Latitude, Longitude, Ssid, MacText and what details the
+// format gives filled; PassNumber and Identifier are the caller's. A log of
+// no kind Tarnivo reads fails with kUnreadableLog and hands on nothing.
+// progress, when given, hears now and then how many of how many bytes are
+// read; it is never called from within expat, so it may throw.
+using RecordTaker = std::function<void(ApRecord&)>;
+using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
+
+// A log held in memory.
+LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const ReadProgress& progress = {});
+
+// The log at path. A netxml streams through in pieces, so that memory does
+// not grow with its size; the other formats are read whole. False, with the
+// operating system's reason in error, when the file cannot be read.
+bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error,
+    const ReadProgress& progress = {});

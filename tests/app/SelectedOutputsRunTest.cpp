@@ -1,0 +1,112 @@
+#include "ConvertCommandRun.h"
+
+#include "ScratchFolder.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the occurrences of part in text.
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A written file's text less the one CR LF that ends every file.
+std::string textOfFile(const std::string& path)
+{
+    const std::string written = readTestFile(path);
+    EXPECT_EQ(written.substr(written.size() < 2 ? 0 : written.size() - 2), "\r\n") << path;
+    return written.substr(0, written.size() < 2 ? 0 : written.size() - 2);
+}
+
+class SelectedOutputs : public testing::Test {
+protected:
+    void SetUp() override { m_folder = scratchFolder(); }
+    std::string path(const std::string& name) const { return (m_folder / name).string(); }
+    bool wroteAnything() const { return !std::filesystem::is_empty(m_folder); }
+
+    std::filesystem::path m_folder;
+};
+
+// The files that tarnivo-convert writes are the builders' texts as the
+// golden files hold them, each ended by one CR LF.
+TEST_F(SelectedOutputs, DetailsWritesThePageTheDocumentAndGeoJson)
+{
+    const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        "Converted 1 file: 8 access points taken, 0 lines skipped. Wrote " + path("map.html") + ", " +
+            path("GoogleEarth.kml") + " and " + path("map.geojson") + "\n");
+    expectMatchesGolden(textOfFile(path("map.html")), "details_mixed_classes.details.map.html");
+    expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), "details_mixed_classes.details.kml");
+    expectMatchesGolden(textOfFile(path("map.geojson")), "details_mixed_classes.details.geojson");
+}
+
+// Without the options nothing changes: the same bytes as ever.
+TEST_F(SelectedOutputs, DefaultOutputsStayByteForByte)
+{
+    for (const std::string name : {"gpsbabel-netstumbler", "mixed_hemispheres"}) {
+        const CommandRun run = convert({testDataPath(name + ".kivel"), "-o", m_folder.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        expectMatchesGolden(textOfFile(path("map.html")), name + ".map.html");
+        expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), name + ".kml");
+        EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
+    }
+}
+
+TEST_F(SelectedOutputs, OnePerApMergesAcrossRecordsAndFiles)
+{
+    const std::string mixed = testDataPath("details_mixed_classes.kivel");
+    const CommandRun run = convert({"--one-per-ap", mixed, mixed, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        "Converted 2 files: 16 access points taken, 0 lines skipped, 9 records merged into another of the same MAC. "
+        "Wrote " +
+            path("map.html") + " and " + path("GoogleEarth.kml") + "\n");
+    const std::string page = readTestFile(path("map.html"));
+    EXPECT_EQ(occurrences(page, "new GMarker("), 7u);
+    EXPECT_EQ(occurrences(readTestFile(path("GoogleEarth.kml")), "<Placemark>"), 7u);
+    // The map is centred on the first access point, as its best record has it.
+    EXPECT_NE(page.find("map.centerAndZoom(new GPoint(-122.3320700, 47.6062100), 3);"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
+}
+
+TEST_F(SelectedOutputs, OnePerApWithDetailsKeepsTheBestSnr)
+{
+    const CommandRun run =
+        convert({"--details", "--one-per-ap", testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(", 1 record merged into another of the same MAC. "), std::string::npos);
+    const std::string geoJson = readTestFile(path("map.geojson"));
+    EXPECT_EQ(occurrences(geoJson, "\"type\": \"Feature\""), 7u);
+    EXPECT_EQ(occurrences(geoJson, "\"Pike Market\""), 1u);
+    EXPECT_NE(geoJson.find("\"snr_db\": 41"), std::string::npos);
+    EXPECT_LT(geoJson.find("\"snr_db\": 41"), geoJson.find("hhonors"));
+}
+
+TEST_F(SelectedOutputs, UnreadableFileWritesNothing)
+{
+    const CommandRun run = convert(
+        {"--details", testDataPath("details_mixed_classes.kivel"), path("missing.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tarnivo-convert: cannot read " + path("missing.kivel") + ": No such file or directory\n");
+    EXPECT_FALSE(wroteAnything());
+}
+
+TEST_F(SelectedOutputs, UnwritableFolderWritesNothing)
+{
+    const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", path("missing")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("tarnivo-convert: Could not write " + path("missing/map.html") + ": ", 0), 0u) << run.err;
+    EXPECT_FALSE(wroteAnything());
+}
+
+} // namespace

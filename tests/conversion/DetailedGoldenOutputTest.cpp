@@ -1,0 +1,68 @@
+#include "DetailedEarthDocumentBuilder.h"
+#include "DetailedMapPageBuilder.h"
+#include "ExportRecords.h"
+#include "GeoJsonBuilder.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kSite = "https://maps.example.net";
+
+class DetailedGoldenOutput : public testing::TestWithParam<const char*> { };
+
+// The three detailed outputs of one export, whole, compared with what they
+// were when last reviewed.
+TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
+{
+    const std::string name = GetParam();
+    StringSink page;
+    StringSink document;
+    StringSink geoJson;
+    DetailedMapPageBuilder pageBuilder(page, kSite);
+    DetailedEarthDocumentBuilder documentBuilder(kSite);
+    GeoJsonBuilder geoJsonBuilder(geoJson);
+    const ExportReadCounts counts =
+        readExportRecords(readTestFile(testDataPath(name + ".kivel")), [&](const ApRecord& record) {
+            pageBuilder.addAccessPoint(record);
+            documentBuilder.addAccessPoint(record);
+            geoJsonBuilder.addAccessPoint(record);
+        });
+    EXPECT_GT(counts.records, 0u);
+    EXPECT_TRUE(counts.skipped.empty());
+    pageBuilder.finish();
+    documentBuilder.writeDocument(document);
+    geoJsonBuilder.finish();
+    expectMatchesGolden(page.text(), name + ".details.map.html");
+    expectMatchesGolden(document.text(), name + ".details.kml");
+    expectMatchesGolden(geoJson.text(), name + ".details.geojson");
+}
+
+// gpsbabel-netstumbler: a real export of thirteen-field lines, two dates.
+// details_mixed_classes: every class a summary export can give, thirteen-
+// and eleven-field lines, a record before the first date line, a malformed
+// flag, hostile text in an SSID and in a name field, a MAC seen twice.
+INSTANTIATE_TEST_SUITE_P(
+    Exports, DetailedGoldenOutput, testing::Values("gpsbabel-netstumbler", "details_mixed_classes"));
+
+// A run without a record still gives a whole page, document and collection.
+TEST(DetailedOutputs, EmptyRunGivesWholeOutputs)
+{
+    StringSink page;
+    StringSink document;
+    StringSink geoJson;
+    DetailedMapPageBuilder pageBuilder(page, kSite);
+    GeoJsonBuilder geoJsonBuilder(geoJson);
+    pageBuilder.finish();
+    DetailedEarthDocumentBuilder(kSite).writeDocument(document);
+    geoJsonBuilder.finish();
+    EXPECT_NE(page.text().find("map.centerAndZoom(new GPoint(0, 0), 17);"), std::string::npos);
+    EXPECT_NE(page.text().find("<ul>\r\n</ul>"), std::string::npos);
+    EXPECT_EQ(document.text().find("<Folder>"), std::string::npos);
+    EXPECT_EQ(document.text().substr(document.text().size() - 19), "</Document>\r\n</kml>");
+    EXPECT_EQ(geoJson.text(), "{\"type\": \"FeatureCollection\", \"features\": [\r\n]}");
+}
+
+} // namespace
