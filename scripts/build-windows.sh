@@ -2,7 +2,7 @@
 # Cross-compiles Tarnivo for 64-bit Windows into the folder given (default:
 # build-windows): everything but the Qt windows, that is conversion/,
 # output/, platform/, tarnivo-convert.exe and their GoogleTest suites, with
-# GoogleTest built from Debian's sources. The result is
+# GoogleTest and expat built from Debian's sources. The result is
 # build-windows/app/tarnivo-convert.exe; `ctest --test-dir build-windows`
 # runs the suites under Wine. Needs the test tools of
 # scripts/install-deps.sh (TARNIVO_INSTALL_TEST_TOOLS=1).
@@ -10,8 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-build-windows}"
 shift || true
+expatSource="$(realpath -m "$folder/expat-source")"
+scripts/fetch-expat-source.sh "$expatSource"
 cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
   -DTARNIVO_BUILD_QT_WINDOWS=OFF \
-  -DTARNIVO_GOOGLETEST_SOURCE=/usr/src/googletest "$@"
+  -DTARNIVO_GOOGLETEST_SOURCE=/usr/src/googletest \
+  -DTARNIVO_EXPAT_SOURCE="$expatSource/package/expat" "$@"
 cmake --build "$folder" -j "$(nproc)"

@@ -14,8 +14,9 @@ packages=(
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
-  # GoogleTest sources to build for it, and Wine to run them.
-  packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+  # GoogleTest sources to build for it, dpkg-source to unpack Debian's
+  # expat sources for it, and Wine to run them.
+  packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine64)
 fi
 
 missing=()

@@ -168,7 +168,8 @@ TEST_F(SelectedOutputs, UnwritableFolderWritesNothing)
     const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", path("missing")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("tarnivo-convert: Could not write " + path("missing/map.html") + ": ", 0), 0u) << run.err;
+    const std::string page = (m_folder / "missing" / "map.html").string();
+    EXPECT_EQ(run.err.rfind("tarnivo-convert: Could not write " + page + ": ", 0), 0u) << run.err;
     EXPECT_FALSE(wroteAnything());
 }
 

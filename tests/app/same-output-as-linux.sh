@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Converts each export with the Linux build's tarnivo-convert and with the
-# Windows build's tarnivo-convert.exe under Wine, and compares the two
-# map.html and GoogleEarth.kml byte for byte. Only the site base may
-# differ, as each build's site lies in its own folder; it is read from the
-# page's google.js script and replaced by "@SITE@" before comparing.
+# Converts each log (summary export, WiGLE CSV or netxml) with the Linux
+# build's tarnivo-convert and with the Windows build's tarnivo-convert.exe
+# under Wine, and compares the two map.html and GoogleEarth.kml byte for
+# byte. Only the site base may differ, as each build's site lies in its own
+# folder; it is read from the page's google.js script and replaced by
+# "@SITE@" before comparing.
 #
 # Usage: same-output-as-linux.sh LINUX_CONVERT WINDOWS_CONVERT OUTPUT_FOLDER
 #        EXPORT... -- WINE_COMMAND...
