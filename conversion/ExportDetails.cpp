@@ -1,5 +1,7 @@
 #include "ExportDetails.h"
 
+#include "RecordFields.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -87,20 +89,6 @@ bool readTime(std::string_view field, std::string_view& time)
         !readDecimal(field.substr(6, 2), 2, seconds) || hours > 23 || minutes > 59 || seconds > 59)
         return false;
     time = field.substr(0, 8);
-    return true;
-}
-
-// "( text )" -> "text", less one space on each side; false when the field
-// is not parenthesised.
-bool readParenthesised(std::string_view field, std::string_view& inner)
-{
-    if (field.size() < 2 || field.front() != '(' || field.back() != ')')
-        return false;
-    inner = field.substr(1, field.size() - 2);
-    if (!inner.empty() && inner.front() == ' ')
-        inner.remove_prefix(1);
-    if (!inner.empty() && inner.back() == ' ')
-        inner.remove_suffix(1);
     return true;
 }
 

@@ -30,19 +30,6 @@ bool readCoordinate(
     return true;
 }
 
-// "( name )" -> "name"; false when the field is not parenthesised.
-bool readParenthesised(std::string_view field, std::string_view& inner)
-{
-    if (field.size() < 2 || field.front() != '(' || field.back() != ')')
-        return false;
-    inner = field.substr(1, field.size() - 2);
-    if (!inner.empty() && inner.front() == ' ')
-        inner.remove_prefix(1);
-    if (!inner.empty() && inner.back() == ' ')
-        inner.remove_suffix(1);
-    return true;
-}
-
 bool beginsWithLatitude(std::string_view line)
 {
     return line.size() >= 2 && (upperCase(line[0]) == 'N' || upperCase(line[0]) == 'S') && line[1] == ' ';

@@ -74,3 +74,15 @@ void makeMacText(std::string_view mac, std::string& macText)
     macText.assign(mac.empty() ? kHiddenNetwork : mac);
     macText += ' ';
 }
+
+bool readParenthesised(std::string_view field, std::string_view& inner)
+{
+    if (field.size() < 2 || field.front() != '(' || field.back() != ')')
+        return false;
+    inner = field.substr(1, field.size() - 2);
+    if (!inner.empty() && inner.front() == ' ')
+        inner.remove_prefix(1);
+    if (!inner.empty() && inner.back() == ' ')
+        inner.remove_suffix(1);
+    return true;
+}

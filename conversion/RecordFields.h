@@ -33,6 +33,11 @@ template <typename Number> std::optional<Number> numberIn(std::string_view text)
     return number;
 }
 
+// "( text )" -> "text", less one space on each side: how the summary
+// export writes its SSID, MAC and name fields. False when the field is not
+// parenthesised.
+bool readParenthesised(std::string_view field, std::string_view& inner);
+
 // The SSID token of a network name: every space and "-" removed, "nullid"
 // for a hidden network.
 void makeSsidToken(std::string_view networkName, std::string& token);
