@@ -1,12 +1,14 @@
-#include "ConvertCommand.h"
+#include "app/ConvertCommand.h"
 
-#include "ConvertFiles.h"
-#include "ProgramVersion.h"
-#include "SummaryConverter.h"
+#include "app/ConvertFiles.h"
+#include "conversion/SummaryConverter.h"
+#include "platform/ProgramVersion.h"
 
 #include <new>
 #include <optional>
 #include <ostream>
+
+namespace tarnivo {
 
 namespace {
 
@@ -118,3 +120,5 @@ int runConvertCommand(
     }
     return flushed(status, out, err);
 }
+
+} // namespace tarnivo

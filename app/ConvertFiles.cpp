@@ -1,17 +1,19 @@
-#include "ConvertFiles.h"
+#include "app/ConvertFiles.h"
 
-#include "LogReader.h"
-#include "OnePerAccessPoint.h"
-#include "OutputFiles.h"
-#include "OutputSet.h"
-#include "RecordNumbering.h"
-#include "RecordOutputs.h"
-#include "SummaryConverter.h"
+#include "app/RecordOutputs.h"
+#include "conversion/LogReader.h"
+#include "conversion/OnePerAccessPoint.h"
+#include "conversion/RecordNumbering.h"
+#include "conversion/SummaryConverter.h"
+#include "output/OutputFiles.h"
+#include "output/OutputSet.h"
 
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <ostream>
+
+namespace tarnivo {
 
 namespace {
 
@@ -126,3 +128,5 @@ int convertFiles(
     out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
     return kConverted;
 }
+
+} // namespace tarnivo

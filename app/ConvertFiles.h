@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tarnivo {
+
 // What tarnivo-convert is asked to convert, into what.
 struct ConvertRequest {
     std::vector<std::string> files; // in the order given; "-" is standard input
@@ -18,3 +20,5 @@ struct ConvertRequest {
 // the caller's message when memory runs out (std::bad_alloc).
 int convertFiles(const ConvertRequest& request, const std::string& siteBase, std::ostream& out, std::ostream& err,
     std::string& file);
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "ConvertCommand.h"
-#include "OutputFileSystem.h"
-#include "SiteBase.h"
+#include "app/ConvertCommand.h"
+#include "platform/OutputFileSystem.h"
+#include "platform/SiteBase.h"
 
 #include <iostream>
+
+using namespace tarnivo;
 
 int main(int argc, char* argv[])
 {

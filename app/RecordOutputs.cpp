@@ -1,11 +1,13 @@
-#include "RecordOutputs.h"
+#include "app/RecordOutputs.h"
 
-#include "DetailedEarthDocumentBuilder.h"
-#include "DetailedMapPageBuilder.h"
-#include "GeoJsonBuilder.h"
-#include "OutputFiles.h"
-#include "OutputSet.h"
-#include "SummaryConverter.h"
+#include "conversion/DetailedEarthDocumentBuilder.h"
+#include "conversion/DetailedMapPageBuilder.h"
+#include "conversion/GeoJsonBuilder.h"
+#include "conversion/SummaryConverter.h"
+#include "output/OutputFiles.h"
+#include "output/OutputSet.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -84,3 +86,5 @@ std::unique_ptr<RecordOutputs> addRecordOutputs(OutputSet& output, bool details,
         return std::make_unique<DetailedOutputs>(siteBase, page, document, output.add(kGeoJsonFileName));
     return std::make_unique<DefaultOutputs>(siteBase, page, document);
 }
+
+} // namespace tarnivo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 class OutputSet;
 
@@ -25,3 +27,5 @@ public:
 // Adds the files to output: map.html and GoogleEarth.kml, or with details
 // their detailed forms and map.geojson beside them.
 std::unique_ptr<RecordOutputs> addRecordOutputs(OutputSet& output, bool details, const std::string& siteBase);
+
+} // namespace tarnivo

@@ -1,15 +1,17 @@
-#include "Form1.h"
-#include "Opener.h"
-#include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "QtMessageBoxes.h"
-#include "QtProgramStarter.h"
-#include "Registry.h"
-#include "SiteBase.h"
+#include "platform/Opener.h"
+#include "platform/ProgramVersion.h"
+#include "platform/Registry.h"
+#include "platform/SiteBase.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtProgramStarter.h"
+#include "windows/Form1.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
 
 #include <memory>
+
+using namespace tarnivo;
 
 int main(int argc, char* argv[])
 {

@@ -3,13 +3,15 @@
 //
 //   conversion-bench FILE
 
-#include "FileReading.h"
-#include "SummaryConverter.h"
+#include "conversion/FileReading.h"
+#include "conversion/SummaryConverter.h"
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+
+using namespace tarnivo;
 
 int main(int argc, char* argv[])
 {

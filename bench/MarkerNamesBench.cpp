@@ -4,12 +4,14 @@
 //
 //   marker-names-bench N
 
-#include "MarkerNames.h"
+#include "conversion/MarkerNames.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

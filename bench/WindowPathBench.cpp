@@ -6,9 +6,9 @@
 //
 //   window-path-bench FILE OUTPUT-FOLDER
 
-#include "ConversionRun.h"
-#include "DesktopCommands.h"
-#include "KeptOutput.h"
+#include "output/DesktopCommands.h"
+#include "windows/ConversionRun.h"
+#include "windows/KeptOutput.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +20,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+
+using namespace tarnivo;
 
 namespace {
 

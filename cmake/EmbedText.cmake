@@ -9,7 +9,7 @@ string(REGEX REPLACE "(([^,]*,){16})" "\\1\n    " bytes "${bytes}")
 file(WRITE "${OUTPUT}.new"
   "// Generated from ${INPUT}; edit that file instead.\n"
   "#include \"${HEADER}\"\n\n"
-  "namespace {\nconstexpr char kBytes[] = {\n    ${bytes}\n};\n}\n\n"
-  "const std::string_view ${SYMBOL}(kBytes, ${byteCount});\n")
+  "namespace tarnivo {\nnamespace {\nconstexpr char kBytes[] = {\n    ${bytes}\n};\n}\n\n"
+  "const std::string_view ${SYMBOL}(kBytes, ${byteCount});\n}\n")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

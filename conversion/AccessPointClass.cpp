@@ -1,4 +1,6 @@
-#include "AccessPointClass.h"
+#include "conversion/AccessPointClass.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -91,3 +93,5 @@ std::string_view securityText(Security security)
     }
     return {};
 }
+
+} // namespace tarnivo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <array>
 #include <string_view>
+
+namespace tarnivo {
 
 // What the detailed outputs sort access points by: one icon, style, folder
 // and legend line each. An ad-hoc cell is no access point, and a hidden
@@ -30,3 +32,5 @@ std::string_view securityText(Security security);
 
 // True for a network name of nothing but spaces: nothing was broadcast.
 bool isHiddenName(std::string_view networkName);
+
+} // namespace tarnivo

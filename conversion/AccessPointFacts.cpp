@@ -1,8 +1,10 @@
-#include "AccessPointFacts.h"
+#include "conversion/AccessPointFacts.h"
 
-#include "AccessPointClass.h"
+#include "conversion/AccessPointClass.h"
 
 #include <charconv>
+
+namespace tarnivo {
 
 namespace {
 
@@ -86,3 +88,5 @@ std::string_view titleOf(const ApDetails& details)
 {
     return isHiddenName(details.networkName) ? std::string_view("Hidden network") : details.networkName;
 }
+
+} // namespace tarnivo

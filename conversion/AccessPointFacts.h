@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // One thing known about an access point, as every detailed output gives it:
 // a GeoJSON property, a KML Data element, a line of a pop-up.
@@ -26,3 +28,5 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts);
 // What an access point is called at the top of its pop-up or placemark: its
 // network name, or "Hidden network".
 std::string_view titleOf(const ApDetails& details);
+
+} // namespace tarnivo

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace tarnivo {
+
 // How an access point protects its traffic, as far as its log can tell.
 // A summary export only knows whether privacy is on (Encrypted); other logs
 // name the kind.
@@ -45,3 +47,5 @@ struct ApRecord {
     // the fields above.
     ApDetails details;
 };
+
+} // namespace tarnivo

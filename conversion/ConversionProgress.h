@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstddef>
 
+namespace tarnivo {
+
 // Shared between a conversion running on a thread of its own and the window
 // that waits for it: how far the conversion has come, and whether it should
 // give up.
@@ -14,3 +16,5 @@ struct ConversionProgress {
 
 // Thrown out of a conversion whose progress asked it to give up.
 struct ConversionCancelled { };
+
+} // namespace tarnivo

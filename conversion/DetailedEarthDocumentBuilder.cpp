@@ -1,6 +1,8 @@
-#include "DetailedEarthDocumentBuilder.h"
+#include "conversion/DetailedEarthDocumentBuilder.h"
 
-#include "Escaping.h"
+#include "conversion/Escaping.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -97,3 +99,5 @@ void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink) const
     }
     sink.write(kDocumentFoot);
 }
+
+} // namespace tarnivo

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "AccessPointClass.h"
-#include "AccessPointFacts.h"
-#include "ApRecord.h"
-#include "TextSink.h"
+#include "conversion/AccessPointClass.h"
+#include "conversion/AccessPointFacts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/TextSink.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // Builds the detailed "GoogleEarth.kml", an OGC KML 2.2 document: a style
 // per class of access point (AccessPointClass.h), each with its icon from
@@ -35,3 +37,5 @@ private:
     std::vector<ApFact> m_facts;
     std::string m_html;
 };
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "DetailedMapPageBuilder.h"
+#include "conversion/DetailedMapPageBuilder.h"
 
-#include "DetailedMapPageTemplates.h"
-#include "Escaping.h"
-#include "TextTemplate.h"
+#include "conversion/DetailedMapPageTemplates.h"
+#include "conversion/Escaping.h"
+#include "conversion/TextTemplate.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -75,3 +77,5 @@ void DetailedMapPageBuilder::finish()
     static const TextTemplate foot(kDetailedPageFoot, {"@LEGEND@"});
     m_sink.write(foot.filled({legend}));
 }
+
+} // namespace tarnivo

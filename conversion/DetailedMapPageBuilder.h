@@ -1,15 +1,17 @@
 #pragma once
 
-#include "AccessPointClass.h"
-#include "AccessPointFacts.h"
-#include "ApRecord.h"
-#include "TextSink.h"
+#include "conversion/AccessPointClass.h"
+#include "conversion/AccessPointFacts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/TextSink.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // Builds the detailed "map.html": the same map API through the site's
 // google.js as the default page, with one icon per class of access point
@@ -38,3 +40,5 @@ private:
     std::vector<ApFact> m_facts;
     std::string m_line;
 };
+
+} // namespace tarnivo

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tarnivo {
+
 // The detailed map page's templates, CR LF after every line but the page's
 // last, whose line end the file gets when it is written. "@SITE@" is the site's address,
 // "@CLASSES@" the class keys as script strings, "@LON@" and "@LAT@" the
@@ -80,3 +82,5 @@ inline constexpr std::string_view kDetailedPageFoot =
 inline constexpr std::string_view kLegendLine =
     "<li class=\"@KEY@\"><img src=\"@SITE@/map/class-@KEY@.png\" alt=\"\"><span class=\"label\">@LABEL@</span><span "
     "class=\"count\">@COUNT@</span></li>\r\n";
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "EarthDocumentBuilder.h"
+#include "conversion/EarthDocumentBuilder.h"
 
-#include "EarthDocumentTemplates.h"
-#include "Escaping.h"
-#include "TextTemplate.h"
+#include "conversion/EarthDocumentTemplates.h"
+#include "conversion/Escaping.h"
+#include "conversion/TextTemplate.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -50,3 +52,5 @@ void EarthDocumentBuilder::writeDocumentEnd(TextSink& end) const
         end.write(trimSpaces(kmlheader));
     end.write(trimSpaces(kmlfooter));
 }
+
+} // namespace tarnivo

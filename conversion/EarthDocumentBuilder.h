@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "TextSink.h"
+#include "conversion/ApRecord.h"
+#include "conversion/TextSink.h"
 
 #include <string>
 #include <string_view>
+
+namespace tarnivo {
 
 // Builds "GoogleEarth.kml": one folder with a placemark per access point.
 // Placemarks accumulate over every conversion of a run.
@@ -33,3 +35,5 @@ private:
     std::string m_kmlpoi;
     std::string m_name;
 };
+
+} // namespace tarnivo

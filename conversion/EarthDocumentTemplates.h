@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tarnivo {
+
 // The Earth document's templates, byte for byte, CR LF after every line.
 
 inline constexpr std::string_view kmlheader =
@@ -32,3 +34,5 @@ inline constexpr std::string_view kmlpoi =
 inline constexpr std::string_view kmlfooter =
     "</Folder>\r\n"
     "</kml>\r\n";
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
-#include "Escaping.h"
+#include "conversion/Escaping.h"
 
-#include "TextEncoding.h"
+#include "conversion/TextEncoding.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -132,3 +134,5 @@ void appendJsonText(std::string& out, std::string_view text)
             appendUtf8(out, codePoint);
     }
 }
+
+} // namespace tarnivo

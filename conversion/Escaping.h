@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // Values from an export are untrusted: anyone can broadcast any SSID.
 
 // Appends UTF-8 text for a script string literal whose content the page shows
@@ -22,3 +24,5 @@ void appendXmlText(std::string& out, std::string_view text);
 // separators U+2028 and U+2029, so that the string stays inert wherever the
 // JSON is pasted. Invalid UTF-8 becomes U+FFFD.
 void appendJsonText(std::string& out, std::string_view text);
+
+} // namespace tarnivo

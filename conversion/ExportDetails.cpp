@@ -1,10 +1,12 @@
-#include "ExportDetails.h"
+#include "conversion/ExportDetails.h"
 
-#include "RecordFields.h"
+#include "conversion/RecordFields.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+namespace tarnivo {
 
 namespace {
 
@@ -180,3 +182,5 @@ void ExportDetailsReader::readRecordLine(std::string_view line, ApDetails& detai
     else
         readChannelBits(fields[kChannelBits], details);
 }
+
+} // namespace tarnivo

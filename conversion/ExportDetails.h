@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <string>
 #include <string_view>
+
+namespace tarnivo {
 
 /* What a summary export tells about an access point beyond its place and
  * name: the fields of a record line from the SSID on, and the date lines.
@@ -43,3 +45,5 @@ public:
 private:
     std::string m_date; // "2004-06-05"; empty while unknown
 };
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
-#include "ExportReader.h"
+#include "conversion/ExportReader.h"
 
-#include "ExportDetails.h"
-#include "LineSplitter.h"
-#include "RecordFields.h"
+#include "conversion/ExportDetails.h"
+#include "conversion/LineSplitter.h"
+#include "conversion/RecordFields.h"
 
 #include <array>
+
+namespace tarnivo {
 
 namespace {
 
@@ -118,3 +120,5 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
         progress(text.size());
     return counts;
 }
+
+} // namespace tarnivo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 /* The scanner's summary export, as Tarnivo reads it.
  *
@@ -62,3 +64,5 @@ inline constexpr const char* kBadMac = "MAC is not written as ( address )";
 // of text are read, and last the whole size.
 ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
     const std::function<void(std::size_t bytesRead)>& progress = {});
+
+} // namespace tarnivo

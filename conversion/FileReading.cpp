@@ -1,10 +1,12 @@
-#include "FileReading.h"
+#include "conversion/FileReading.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+
+namespace tarnivo {
 
 namespace {
 
@@ -58,3 +60,5 @@ bool readFileInPieces(
     }
     return true;
 }
+
+} // namespace tarnivo

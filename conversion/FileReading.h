@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // The size of the regular file at path, 0 when it is not one or its size is
 // unknown: room to reserve before reading it whole.
 std::size_t sizeOfFile(const std::string& path);
@@ -18,3 +20,5 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
 // returns false and sets error to the operating system's reason.
 bool readFileInPieces(
     const std::string& path, const std::function<bool(std::string_view piece)>& takePiece, std::string& error);
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
-#include "GeoJsonBuilder.h"
+#include "conversion/GeoJsonBuilder.h"
 
-#include "Escaping.h"
+#include "conversion/Escaping.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -55,3 +57,5 @@ void GeoJsonBuilder::finish()
     beginOnce();
     m_sink.write("\r\n]}");
 }
+
+} // namespace tarnivo

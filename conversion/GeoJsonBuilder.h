@@ -1,11 +1,13 @@
 #pragma once
 
-#include "AccessPointFacts.h"
-#include "ApRecord.h"
-#include "TextSink.h"
+#include "conversion/AccessPointFacts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/TextSink.h"
 
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // Builds "map.geojson" (RFC 7946): a FeatureCollection of one Point feature
 // per access point, with the access point's facts (AccessPointFacts.h) as
@@ -29,3 +31,5 @@ private:
     std::string m_feature;
     std::vector<ApFact> m_facts;
 };
+
+} // namespace tarnivo

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace tarnivo {
+
 // Walks the lines of a text; lines end with CR LF, LF or CR.
 class LineSplitter {
 public:
@@ -53,3 +55,5 @@ private:
     std::size_t m_nextLineFeed;
     std::size_t m_nextCarriageReturn;
 };
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
-#include "LogFormat.h"
+#include "conversion/LogFormat.h"
 
 #include <algorithm>
+
+namespace tarnivo {
 
 namespace {
 
@@ -107,3 +109,5 @@ LogFormat logFormatOf(std::string_view firstBytes)
         return rootOf(text) == kNetxmlRoot ? LogFormat::KismetNetxml : LogFormat::Unreadable;
     return looksLikeCsv(line) ? LogFormat::Unreadable : LogFormat::SummaryExport;
 }
+
+} // namespace tarnivo

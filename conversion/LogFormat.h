@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace tarnivo {
+
 // The kinds of log Tarnivo reads, told apart by their first bytes rather
 // than by their names, since users save every one of them as *.kivel:
 //
@@ -22,3 +24,5 @@ LogFormat logFormatOf(std::string_view firstBytes);
 
 inline constexpr const char* kUnreadableLog =
     "not a log Tarnivo can read (expected a wi-scan summary export, a WiGLE CSV or a Kismet netxml)";
+
+} // namespace tarnivo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ExportReader.h"
+#include "conversion/ExportReader.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // Entries a log holds that are not access points, counted by kind rather
 // than reported one by one: a WiGLE log's cell towers, Kismet's probes.
@@ -56,3 +58,5 @@ struct LogReadCounts : ExportReadCounts {
         return message + ": " + failure;
     }
 };
+
+} // namespace tarnivo

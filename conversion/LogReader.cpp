@@ -1,12 +1,14 @@
-#include "LogReader.h"
+#include "conversion/LogReader.h"
 
-#include "FileReading.h"
-#include "NetxmlReader.h"
-#include "TextEncoding.h"
-#include "WigleCsvReader.h"
+#include "conversion/FileReading.h"
+#include "conversion/NetxmlReader.h"
+#include "conversion/TextEncoding.h"
+#include "conversion/WigleCsvReader.h"
 
 #include <algorithm>
 #include <optional>
+
+namespace tarnivo {
 
 namespace {
 
@@ -100,3 +102,5 @@ bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogRead
     }
     return true;
 }
+
+} // namespace tarnivo

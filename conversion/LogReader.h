@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "LogFormat.h"
-#include "LogReadCounts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/LogFormat.h"
+#include "conversion/LogReadCounts.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
+
+namespace tarnivo {
 
 // Reads a log of any kind LogFormat.h tells apart, handing each access point
 // to takeRecord with Latitude, Longitude, Ssid, MacText and what details the
@@ -25,3 +27,5 @@ LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const Re
 // operating system's reason in error, when the file cannot be read.
 bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error,
     const ReadProgress& progress = {});
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
-#include "MapPageBuilder.h"
+#include "conversion/MapPageBuilder.h"
 
-#include "Escaping.h"
-#include "MapPageTemplates.h"
-#include "PageHeadTemplate.h"
+#include "conversion/Escaping.h"
+#include "conversion/MapPageTemplates.h"
+#include "conversion/PageHeadTemplate.h"
 
 #include <algorithm>
+
+namespace tarnivo {
 
 namespace {
 
@@ -94,3 +96,5 @@ void MapPageBuilder::writePageEnd(TextSink& end) const
     end.write(kLineEnd);
     end.write(footer);
 }
+
+} // namespace tarnivo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "MarkerNames.h"
-#include "TextSink.h"
-#include "TextTemplate.h"
+#include "conversion/ApRecord.h"
+#include "conversion/MarkerNames.h"
+#include "conversion/TextSink.h"
+#include "conversion/TextTemplate.h"
 
 #include <string>
 #include <string_view>
+
+namespace tarnivo {
 
 // Builds "map.html": a fixed page head (gH), the script that centres the map
 // on the run's first access point (zoom), one marker script per access point
@@ -48,3 +50,5 @@ private:
     std::string m_ssidText;
     std::string m_windowText;
 };
+
+} // namespace tarnivo

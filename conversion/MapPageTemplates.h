@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tarnivo {
+
 // The map page's short templates, byte for byte, CR LF after every line. The
 // page head, gH, is in PageHeadTemplate.h.
 
@@ -27,3 +29,5 @@ inline constexpr std::string_view footer =
     "//]]>\r\n"
     "</script>\r\n"
     "</body></html>\r\n";
+
+} // namespace tarnivo

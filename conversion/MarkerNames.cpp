@@ -1,4 +1,6 @@
-#include "MarkerNames.h"
+#include "conversion/MarkerNames.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::string MarkerNames::claim(std::string_view identifier)
     } while (!claimIfFree(name));
     return name;
 }
+
+} // namespace tarnivo

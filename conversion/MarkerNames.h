@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace tarnivo {
+
 // Hands out the script variable names of the page's markers: "a" and the
 // record's identifier wherever that is a valid script name not yet used on
 // the page, otherwise the nearest name that is.
@@ -38,3 +40,5 @@ private:
     // The next suffix to try, by the hash of the name it follows.
     std::unordered_map<std::uint64_t, unsigned long> m_nextSuffix;
 };
+
+} // namespace tarnivo

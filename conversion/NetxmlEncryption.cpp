@@ -1,4 +1,6 @@
-#include "NetxmlEncryption.h"
+#include "conversion/NetxmlEncryption.h"
+
+namespace tarnivo {
 
 void NetxmlEncryption::add(std::string_view element)
 {
@@ -48,3 +50,5 @@ Security NetxmlEncryption::security() const
         return Security::Open;
     return m_any ? Security::Encrypted : Security::Unknown;
 }
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <string_view>
+
+namespace tarnivo {
 
 /* The security a Kismet netxml network's encryption elements name.
  *
@@ -36,3 +38,5 @@ private:
     bool m_sae = false;
     bool m_eap = false;
 };
+
+} // namespace tarnivo

@@ -1,12 +1,14 @@
-#include "NetxmlReader.h"
+#include "conversion/NetxmlReader.h"
 
-#include "NetxmlEncryption.h"
-#include "RecordFields.h"
+#include "conversion/NetxmlEncryption.h"
+#include "conversion/RecordFields.h"
 
 #include <expat.h>
 
 #include <new>
 #include <string>
+
+namespace tarnivo {
 
 namespace {
 
@@ -319,3 +321,5 @@ LogReadCounts readNetxml(std::string_view text, const std::function<void(ApRecor
     reader.feed(text, true);
     return reader.counts();
 }
+
+} // namespace tarnivo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "LogReadCounts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/LogReadCounts.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
+
+namespace tarnivo {
 
 /* A Kismet netxml log, as Kismet's older logging and airodump-ng's
  * --output-format netxml write it, read by expat as it streams in.
@@ -69,3 +71,5 @@ private:
 
 // Reads a whole netxml log held in memory.
 LogReadCounts readNetxml(std::string_view text, const std::function<void(ApRecord&)>& takeRecord);
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
-#include "OnePerAccessPoint.h"
+#include "conversion/OnePerAccessPoint.h"
 
 #include <cctype>
+
+namespace tarnivo {
 
 namespace {
 
@@ -35,3 +37,5 @@ void OnePerAccessPoint::add(const ApRecord& record)
     if (hasBetterSnr(record, kept))
         kept = record;
 }
+
+} // namespace tarnivo

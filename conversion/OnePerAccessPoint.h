@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace tarnivo {
 
 // Keeps one record per access point, across records and files: of the
 // records with the same MAC, the one with the best SNR, else the first.
@@ -25,3 +27,5 @@ private:
     std::unordered_map<std::string, std::size_t> m_indexByMac;
     std::size_t m_mergedCount = 0;
 };
+
+} // namespace tarnivo

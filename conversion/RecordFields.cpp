@@ -1,4 +1,6 @@
-#include "RecordFields.h"
+#include "conversion/RecordFields.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -86,3 +88,5 @@ bool readParenthesised(std::string_view field, std::string_view& inner)
         inner.remove_suffix(1);
     return true;
 }
+
+} // namespace tarnivo

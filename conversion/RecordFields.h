@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // The rules every log reader follows when it turns what its format wrote
 // into the fields of an ApRecord, so that a network looks the same on the
 // map whichever scanner logged it.
@@ -45,3 +47,5 @@ void makeSsidToken(std::string_view networkName, std::string& token);
 // The MacText of a hardware address: the address followed by one space, as
 // the summary export spaces it; "nullid " when there is none.
 void makeMacText(std::string_view mac, std::string& macText);
+
+} // namespace tarnivo

@@ -1,7 +1,9 @@
-#include "RecordNumbering.h"
+#include "conversion/RecordNumbering.h"
 
 #include <string>
 #include <utility>
+
+namespace tarnivo {
 
 RecordTaker numberingRecords(RecordTaker takeRecord)
 {
@@ -12,3 +14,5 @@ RecordTaker numberingRecords(RecordTaker takeRecord)
         takeRecord(record);
     };
 }
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "SummaryConverter.h"
+#include "conversion/SummaryConverter.h"
 
-#include "RecordNumbering.h"
+#include "conversion/RecordNumbering.h"
 
 #include <filesystem>
+
+namespace tarnivo {
 
 namespace {
 
@@ -63,3 +65,5 @@ void SummaryConverter::addRecord(const ApRecord& record)
     m_mapPage.AddMarker(record);
     m_earthDocument.AddPlacemark(record);
 }
+
+} // namespace tarnivo

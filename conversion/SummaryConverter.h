@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ConversionProgress.h"
-#include "EarthDocumentBuilder.h"
-#include "ExportReader.h"
-#include "LogReader.h"
-#include "MapPageBuilder.h"
-#include "TextSink.h"
+#include "conversion/ConversionProgress.h"
+#include "conversion/EarthDocumentBuilder.h"
+#include "conversion/ExportReader.h"
+#include "conversion/LogReader.h"
+#include "conversion/MapPageBuilder.h"
+#include "conversion/TextSink.h"
 
 #include <string>
 #include <string_view>
+
+namespace tarnivo {
 
 // What the windows tell the user around a conversion.
 inline constexpr const char* kConversionNotice = "This may take a while depending on the size of your file.";
@@ -68,3 +70,5 @@ private:
     MapPageBuilder m_mapPage;
     EarthDocumentBuilder m_earthDocument;
 };
+
+} // namespace tarnivo

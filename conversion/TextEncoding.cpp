@@ -1,8 +1,10 @@
-#include "TextEncoding.h"
+#include "conversion/TextEncoding.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+namespace tarnivo {
 
 namespace {
 
@@ -216,3 +218,5 @@ std::string exportTextAsUtf8(std::string bytes)
     }
     return utf8;
 }
+
+} // namespace tarnivo

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // The scanner writes its exports in the system's 8-bit code page, newer
 // tools in UTF-8. Tarnivo works on UTF-8 throughout.
 
@@ -27,3 +29,5 @@ char32_t nextCodePoint(std::string_view text, std::size_t& position);
 void appendUtf8(std::string& out, char32_t codePoint);
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+} // namespace tarnivo

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // Where a builder's text goes: a file being written, or a string. Builders
 // write through this one interface, whatever the destination.
 class TextSink {
@@ -25,3 +27,5 @@ public:
 private:
     std::string m_text;
 };
+
+} // namespace tarnivo

@@ -1,7 +1,9 @@
-#include "TextTemplate.h"
+#include "conversion/TextTemplate.h"
 
 #include <cassert>
 #include <cstring>
+
+namespace tarnivo {
 
 TextTemplate::TextTemplate(std::string_view text, std::initializer_list<std::string_view> placeholders)
     : m_text(text)
@@ -62,3 +64,5 @@ std::string TextTemplate::filled(std::initializer_list<std::string_view> values)
     appendFilled(out, values);
     return out;
 }
+
+} // namespace tarnivo

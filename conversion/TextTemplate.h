@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarnivo {
+
 // A fixed text with named placeholders, filled in one pass: a value that
 // happens to contain a placeholder word is copied as it is, never replaced.
 class TextTemplate {
@@ -29,3 +31,5 @@ private:
     std::vector<Piece> m_pieces;
     std::size_t m_literalSize = 0;
 };
+
+} // namespace tarnivo

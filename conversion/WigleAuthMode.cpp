@@ -1,6 +1,8 @@
-#include "WigleAuthMode.h"
+#include "conversion/WigleAuthMode.h"
 
 #include <initializer_list>
+
+namespace tarnivo {
 
 namespace {
 
@@ -107,3 +109,5 @@ AuthModeSecurity securityOfAuthMode(std::string_view authMode)
         result.security = Security::Open;
     return result;
 }
+
+} // namespace tarnivo

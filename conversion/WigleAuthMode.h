@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ApRecord.h"
+#include "conversion/ApRecord.h"
 
 #include <string_view>
+
+namespace tarnivo {
 
 /* The security a WiGLE CSV's AuthMode column names.
  *
@@ -25,3 +27,5 @@ struct AuthModeSecurity {
 };
 
 AuthModeSecurity securityOfAuthMode(std::string_view authMode);
+
+} // namespace tarnivo

@@ -1,12 +1,14 @@
-#include "WigleCsvReader.h"
+#include "conversion/WigleCsvReader.h"
 
-#include "LineSplitter.h"
-#include "RecordFields.h"
-#include "TextEncoding.h"
-#include "WigleAuthMode.h"
+#include "conversion/LineSplitter.h"
+#include "conversion/RecordFields.h"
+#include "conversion/TextEncoding.h"
+#include "conversion/WigleAuthMode.h"
 
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 namespace {
 
@@ -286,3 +288,5 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
         progress(lines.position());
     return counts;
 }
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "LogReadCounts.h"
+#include "conversion/ApRecord.h"
+#include "conversion/LogReadCounts.h"
 
 #include <functional>
 #include <string_view>
+
+namespace tarnivo {
 
 /* A WiGLE CSV log, as the WiGLE Android app, ESP32 wardrivers and Kismet's
  * converters write it.
@@ -49,3 +51,5 @@ inline constexpr const char* kBadLongitude = "longitude is not decimal degrees f
 // progress, when given, hears now and then how many bytes of text are read.
 LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
     const std::function<void(std::size_t bytesRead)>& progress = {});
+
+} // namespace tarnivo

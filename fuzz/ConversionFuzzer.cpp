@@ -2,11 +2,11 @@
 // two files of a session are, then every output checked. A check that fails
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
-#include "LogFormat.h"
-#include "OutputInvariants.h"
-#include "PageHeadTemplate.h"
-#include "SummaryConverter.h"
-#include "TextTemplate.h"
+#include "conversion/LogFormat.h"
+#include "conversion/PageHeadTemplate.h"
+#include "conversion/SummaryConverter.h"
+#include "conversion/TextTemplate.h"
+#include "tests/robustness/OutputInvariants.h"
 
 #include <libxml/parser.h>
 #include <sanitizer/allocator_interface.h>
@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -4,17 +4,19 @@
 // gave, converted as a run converts them, make a page and a document that
 // hold for those records (tests/robustness/OutputInvariants.h).
 
-#include "LogFormat.h"
-#include "LogReadCounts.h"
-#include "OutputInvariants.h"
-#include "PageHeadTemplate.h"
-#include "SummaryConverter.h"
-#include "TextTemplate.h"
+#include "conversion/LogFormat.h"
+#include "conversion/LogReadCounts.h"
+#include "conversion/PageHeadTemplate.h"
+#include "conversion/SummaryConverter.h"
+#include "conversion/TextTemplate.h"
+#include "tests/robustness/OutputInvariants.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 inline void failOn(const char* what, const std::vector<std::string>& faults)
 {
@@ -64,3 +66,5 @@ inline void checkConversion(std::string_view bytes, LogFormat format, const std:
     failOn("map.html", mapPageFaults(page.text(), pageHead, records));
     failOn("GoogleEarth.kml", earthDocumentFaults(document.text(), records));
 }
+
+} // namespace tarnivo

@@ -2,12 +2,14 @@
 // two pieces, split where the input says, it must fail in both or neither
 // and give the same records; a conversion's outputs must hold for its records.
 
-#include "LogChecks.h"
-#include "NetxmlReader.h"
+#include "conversion/NetxmlReader.h"
+#include "fuzz/LogChecks.h"
 
 #include <libxml/parser.h>
 
 #include <cstdint>
+
+using namespace tarnivo;
 
 namespace {
 

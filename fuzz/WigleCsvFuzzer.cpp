@@ -2,13 +2,15 @@
 // records must hold together, and a conversion's outputs must hold for the
 // records it took.
 
-#include "LogChecks.h"
-#include "RecordFields.h"
-#include "WigleCsvReader.h"
+#include "conversion/RecordFields.h"
+#include "conversion/WigleCsvReader.h"
+#include "fuzz/LogChecks.h"
 
 #include <libxml/parser.h>
 
 #include <cstdint>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "DesktopCommands.h"
+#include "output/DesktopCommands.h"
 
-#include "OutputSet.h"
-#include "UserFolders.h"
+#include "output/OutputSet.h"
+#include "platform/UserFolders.h"
 
 #include <filesystem>
+
+namespace tarnivo {
 
 std::string GetSpecialFolderPath(int folderNumber)
 {
@@ -74,3 +76,5 @@ SaveResult saveForGoogleEarth(const TextWriter& writeDocument)
     const std::string folder = outputFolder();
     return folder.empty() ? noFolderFor(kEarthFileName) : saveTextFile(folder, kEarthFileName, writeDocument);
 }
+
+} // namespace tarnivo

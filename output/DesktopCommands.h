@@ -1,11 +1,13 @@
 #pragma once
 
-#include "Opener.h"
-#include "OutputFiles.h"
-#include "TextSink.h"
+#include "conversion/TextSink.h"
+#include "output/OutputFiles.h"
+#include "platform/Opener.h"
 
 #include <functional>
 #include <string>
+
+namespace tarnivo {
 
 // Special-folder numbers, as the desktop's shell numbers its folders.
 inline constexpr int kDesktopFolderNumber = 16;
@@ -34,3 +36,5 @@ SaveResult saveAndLaunchMap(const TextWriter& writePage, Opener& opener);
 
 // The Earth command: saves the document as "GoogleEarth.kml".
 SaveResult saveForGoogleEarth(const TextWriter& writeDocument);
+
+} // namespace tarnivo

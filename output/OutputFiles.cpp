@@ -1,6 +1,8 @@
-#include "OutputFiles.h"
+#include "output/OutputFiles.h"
 
 #include <filesystem>
+
+namespace tarnivo {
 
 std::string outputPath(const std::string& folder, std::string_view fileName)
 {
@@ -8,3 +10,5 @@ std::string outputPath(const std::string& folder, std::string_view fileName)
 }
 
 std::string SaveResult::failureMessage() const { return "Could not write " + path + ": " + error; }
+
+} // namespace tarnivo

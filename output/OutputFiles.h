@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 inline constexpr const char* kMapFileName = "map.html";
 inline constexpr const char* kEarthFileName = "GoogleEarth.kml";
 // Each file holds its whole text followed by this one line end.
@@ -19,3 +21,5 @@ struct SaveResult {
 
 // The path of fileName in folder.
 std::string outputPath(const std::string& folder, std::string_view fileName);
+
+} // namespace tarnivo

@@ -1,4 +1,6 @@
-#include "OutputSet.h"
+#include "output/OutputSet.h"
+
+namespace tarnivo {
 
 namespace {
 
@@ -115,3 +117,5 @@ bool OutputSet::fail(const std::string& path, const std::string& error)
         file->drop();
     return false;
 }
+
+} // namespace tarnivo

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "OutputFileSystem.h"
-#include "OutputFiles.h"
-#include "TextSink.h"
+#include "conversion/TextSink.h"
+#include "output/OutputFiles.h"
+#include "platform/OutputFileSystem.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // A set of files written into one folder together, whole or not at all:
 // after commit() every file of the set holds its new text, and after any
@@ -44,3 +46,5 @@ private:
     std::vector<std::unique_ptr<File>> m_files;
     SaveResult m_failure;
 };
+
+} // namespace tarnivo

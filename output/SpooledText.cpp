@@ -1,8 +1,10 @@
-#include "SpooledText.h"
+#include "output/SpooledText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+namespace tarnivo {
 
 namespace {
 
@@ -90,3 +92,5 @@ bool SpooledText::copyTo(TextSink& sink, std::string& error)
     std::fseek(m_file, static_cast<long>(m_size), SEEK_SET);
     return complete;
 }
+
+} // namespace tarnivo

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "TextSink.h"
+#include "conversion/TextSink.h"
 
 #include <cstdio>
 #include <string>
+
+namespace tarnivo {
 
 // Text kept for later in a temporary file of its own, which the system
 // removes when it is closed, so that a large page costs little memory. Where
@@ -38,3 +40,5 @@ private:
     std::size_t m_goodSize = 0; // what was kept before the first failed write
     std::string m_error;
 };
+
+} // namespace tarnivo

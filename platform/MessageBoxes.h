@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tarnivo {
+
 // Modal message boxes: captioned with the program's title, one OK button,
 // no icon. Returns when the user has closed the box.
 class MessageBoxes {
@@ -9,3 +11,5 @@ public:
     virtual ~MessageBoxes() = default;
     virtual void showMessage(const std::string& text) = 0;
 };
+
+} // namespace tarnivo

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+namespace tarnivo {
+
 // Opens a file or a web address with the program the desktop has registered
 // for it (a web page in the default browser), without waiting for it.
 class Opener {
@@ -14,3 +16,5 @@ public:
 
 // The opener of the desktop the program runs on.
 std::unique_ptr<Opener> desktopOpener();
+
+} // namespace tarnivo

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarnivo {
+
 // What writing files whole or not at all asks of the operating system. Each
 // call that can fail returns false and sets error to the system's reason.
 
@@ -52,3 +54,5 @@ OutputFileSystem& systemFileSystem();
 // From now on, SIGINT, SIGTERM and SIGHUP remove the temporaries that exist,
 // then end the program as the signal would have.
 void removeTemporariesOnSignals();
+
+} // namespace tarnivo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tarnivo {
+
 // Starts a program by its path, with no arguments, in a normal window; the
 // program runs on its own and nobody waits for it.
 class ProgramStarter {
@@ -11,3 +13,5 @@ public:
     // nothing.
     virtual bool start(const std::string& programPath) = 0;
 };
+
+} // namespace tarnivo

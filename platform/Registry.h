@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace tarnivo {
+
 // Read access to a system registry: a tree of keys below a few root keys,
 // each key holding named values of a numbered type. The three calls follow
 // the registry's own protocol: open a key, read values from it into a
@@ -63,3 +65,5 @@ public:
 
 // The registry of the system the program runs on.
 std::unique_ptr<Registry> systemRegistry();
+
+} // namespace tarnivo

@@ -1,9 +1,11 @@
-#include "SiteBase.h"
+#include "platform/SiteBase.h"
 
-#include "ProgramFolder.h"
-#include "SiteBaseConfig.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SiteBaseConfig.h"
 
 #include <system_error>
+
+namespace tarnivo {
 
 namespace {
 
@@ -102,3 +104,5 @@ std::string siteBase()
     const std::filesystem::path folder = webFolderFor(programFolder(), webFolderPlaces());
     return fileUrl(folder.generic_string());
 }
+
+} // namespace tarnivo

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // The site that the map page loads its script, images and donation page
 // from, as the page's "@SITE@": an address without a trailing "/".
 //
@@ -41,3 +43,5 @@ std::string fileUrl(std::string_view genericPath);
 // the page, and a "%" that does not start an escape, percent-encoded;
 // trailing "/" removed.
 std::string siteAddress(std::string_view configured);
+
+} // namespace tarnivo

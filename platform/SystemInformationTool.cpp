@@ -1,9 +1,11 @@
-#include "SystemInformationTool.h"
+#include "platform/SystemInformationTool.h"
 
-#include "OrdinaryFile.h"
+#include "platform/OrdinaryFile.h"
 
 #include <array>
 #include <exception>
+
+namespace tarnivo {
 
 namespace {
 
@@ -118,3 +120,5 @@ void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageBoxes& mes
     if (!started)
         messages.showMessage(kSysInfoUnavailable);
 }
+
+} // namespace tarnivo

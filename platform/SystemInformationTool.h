@@ -1,10 +1,12 @@
 #pragma once
 
-#include "MessageBoxes.h"
-#include "ProgramStarter.h"
-#include "Registry.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
+#include "platform/Registry.h"
 
 #include <string>
+
+namespace tarnivo {
 
 // Finding and starting the system's system information tool, whose location
 // the local machine's registry holds, tried in this order:
@@ -47,3 +49,5 @@ bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, const std::string& Ke
 // no location has one, or the tool cannot be started, shows
 // "System Information Is Unavailable At This Time".
 void StartSysInfo(Registry& registry, ProgramStarter& starter, MessageBoxes& messages);
+
+} // namespace tarnivo

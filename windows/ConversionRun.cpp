@@ -1,6 +1,6 @@
-#include "ConversionRun.h"
+#include "windows/ConversionRun.h"
 
-#include "KeptOutput.h"
+#include "windows/KeptOutput.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -9,6 +9,8 @@
 #include <atomic>
 #include <new>
 #include <thread>
+
+namespace tarnivo {
 
 namespace {
 
@@ -112,3 +114,5 @@ QStringList conversionMessages(const ConversionOutcome& outcome, const QString& 
         messages.append(QString::fromStdString(noAccessPointsMessage(fileName.toStdString())));
     return messages;
 }
+
+} // namespace tarnivo

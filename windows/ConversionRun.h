@@ -1,13 +1,16 @@
 #pragma once
 
-#include "SummaryConverter.h"
+#include "conversion/SummaryConverter.h"
 
 #include <QString>
 
 #include <string>
 
-class KeptOutput;
 class QWidget;
+
+namespace tarnivo {
+
+class KeptOutput;
 
 // How a conversion the window ran ended.
 struct ConversionOutcome {
@@ -30,3 +33,5 @@ ConversionOutcome convertWithProgress(
 // skipped, that the file held no access point, why it could not be read or
 // converted. Empty when there is nothing to say.
 QStringList conversionMessages(const ConversionOutcome& outcome, const QString& fileName);
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
-#include "DriveList.h"
+#include "windows/DriveList.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include <algorithm>
+
+namespace tarnivo {
 
 namespace {
 
@@ -63,3 +65,5 @@ void DriveList::setCurrentFolder(const QString& root, const QString& folder)
 {
     m_currentFolders.insert(root, QDir::cleanPath(folder));
 }
+
+} // namespace tarnivo

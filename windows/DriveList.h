@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tarnivo {
+
 // The drives that the picker offers and the folder it last showed on each.
 // A drive is the root folder of a mounted volume ("/", "/media/usb", or a
 // drive letter's root on Windows); the file system's root always comes
@@ -28,3 +30,5 @@ private:
     QStringList m_roots;
     QHash<QString, QString> m_currentFolders;
 };
+
+} // namespace tarnivo

@@ -1,7 +1,9 @@
-#include "FolderListing.h"
+#include "windows/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace tarnivo {
 
 QStringList foldersFromRoot(const QString& root, const QString& folder)
 {
@@ -40,3 +42,5 @@ QStringList matchingFileNames(const QString& folder, const QString& pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
+
+} // namespace tarnivo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tarnivo {
+
 // What the picker's folder and file lists show of the file system. Paths
 // use "/" as separator. A folder that does not exist or cannot be listed
 // has no subfolders and no files.
@@ -21,3 +23,5 @@ QStringList subfolders(const QString& folder);
 // The names of folder's visible ordinary files that match pattern ("*.kivel"),
 // without regard to letter case, sorted by name in any case.
 QStringList matchingFileNames(const QString& folder, const QString& pattern);
+
+} // namespace tarnivo

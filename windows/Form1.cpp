@@ -1,10 +1,10 @@
-#include "Form1.h"
+#include "windows/Form1.h"
 
-#include "DesktopCommands.h"
-#include "Form2.h"
-#include "MessageBoxes.h"
-#include "ProgramIcon.h"
-#include "form3.h"
+#include "output/DesktopCommands.h"
+#include "platform/MessageBoxes.h"
+#include "windows/Form2.h"
+#include "windows/ProgramIcon.h"
+#include "windows/form3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+
+namespace tarnivo {
 
 namespace {
 
@@ -181,3 +183,5 @@ void Form1::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
+
+} // namespace tarnivo

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "KeptOutput.h"
+#include "windows/KeptOutput.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <string>
 
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tarnivo {
+
 class Form2;
 class MessageBoxes;
 class Opener;
 class ProgramStarter;
-class QPlainTextEdit;
-class QPushButton;
 class Registry;
 
 // How to prepare an export, shown in the main window: 14 lines, each ended
@@ -77,3 +80,5 @@ private:
     // The About box, while it exists; it ends with the main window.
     QPointer<QWidget> m_aboutBox;
 };
+
+} // namespace tarnivo

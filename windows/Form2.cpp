@@ -1,10 +1,10 @@
-#include "Form2.h"
+#include "windows/Form2.h"
 
-#include "ConversionRun.h"
-#include "FolderListing.h"
-#include "KeptOutput.h"
-#include "MessageBoxes.h"
-#include "ProgramIcon.h"
+#include "platform/MessageBoxes.h"
+#include "windows/ConversionRun.h"
+#include "windows/FolderListing.h"
+#include "windows/KeptOutput.h"
+#include "windows/ProgramIcon.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+
+namespace tarnivo {
 
 namespace {
 
@@ -175,3 +177,5 @@ void Form2::cancel()
     emit cancelled();
     hide();
 }
+
+} // namespace tarnivo

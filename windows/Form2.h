@@ -1,15 +1,18 @@
 #pragma once
 
-#include "DriveList.h"
+#include "windows/DriveList.h"
 
 #include <QWidget>
 
-class MessageBoxes;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+
+namespace tarnivo {
+
+class MessageBoxes;
 class KeptOutput;
 
 // The file picker: a drive list, a folder list and a list of the folder's
@@ -55,3 +58,5 @@ private:
     QPushButton* m_openCommand = nullptr;
     QPushButton* m_cancelCommand = nullptr;
 };
+
+} // namespace tarnivo

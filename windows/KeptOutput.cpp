@@ -1,4 +1,6 @@
-#include "KeptOutput.h"
+#include "windows/KeptOutput.h"
+
+namespace tarnivo {
 
 KeptOutput::KeptOutput(std::string_view siteBase)
     : m_converter(siteBase, m_page, m_document)
@@ -31,3 +33,5 @@ void KeptOutput::rollBack(const Mark& mark)
     m_page.truncate(mark.pageSize);
     m_document.truncate(mark.documentSize);
 }
+
+} // namespace tarnivo

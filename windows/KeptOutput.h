@@ -1,10 +1,12 @@
 #pragma once
 
-#include "SpooledText.h"
-#include "SummaryConverter.h"
-#include "TextSink.h"
+#include "conversion/SummaryConverter.h"
+#include "conversion/TextSink.h"
+#include "output/SpooledText.h"
 
 #include <string_view>
+
+namespace tarnivo {
 
 // The run's conversions as the windows keep them: the converter, and the
 // page and the document it has written so far, spooled to temporary files
@@ -40,3 +42,5 @@ private:
     SpooledText m_document;
     SummaryConverter m_converter;
 };
+
+} // namespace tarnivo

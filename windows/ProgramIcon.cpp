@@ -1,4 +1,6 @@
-#include "ProgramIcon.h"
+#include "windows/ProgramIcon.h"
+
+namespace tarnivo {
 
 QIcon programIcon()
 {
@@ -7,3 +9,5 @@ QIcon programIcon()
     icon.addFile(QStringLiteral(":/icons/tarnivo-16.png"), QSize(16, 16));
     return icon;
 }
+
+} // namespace tarnivo

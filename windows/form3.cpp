@@ -1,9 +1,9 @@
-#include "form3.h"
+#include "windows/form3.h"
 
-#include "Opener.h"
-#include "ProgramIcon.h"
-#include "ProgramVersion.h"
-#include "SystemInformationTool.h"
+#include "platform/Opener.h"
+#include "platform/ProgramVersion.h"
+#include "platform/SystemInformationTool.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +16,8 @@
 #include <QStyleFactory>
 
 #include <string>
+
+namespace tarnivo {
 
 namespace {
 
@@ -189,7 +191,7 @@ void form3::donate()
     m_opener.open(m_donationPage);
 }
 
-void form3::StartSysInfo() { ::StartSysInfo(m_registry, m_programStarter, m_messageBoxes); }
+void form3::StartSysInfo() { tarnivo::StartSysInfo(m_registry, m_programStarter, m_messageBoxes); }
 
 void form3::keyPressEvent(QKeyEvent* event)
 {
@@ -222,3 +224,5 @@ form3* showAboutBox(QPointer<QWidget>& box, const std::string& siteBase, Opener&
     aboutBox->showInFront();
     return aboutBox;
 }
+
+} // namespace tarnivo

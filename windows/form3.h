@@ -5,11 +5,14 @@
 
 #include <string>
 
+class QLabel;
+class QPushButton;
+
+namespace tarnivo {
+
 class MessageBoxes;
 class Opener;
 class ProgramStarter;
-class QLabel;
-class QPushButton;
 class Registry;
 
 // The About box: the program's title, version and description, and the
@@ -63,3 +66,5 @@ private:
 // program ends.
 form3* showAboutBox(QPointer<QWidget>& box, const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes,
     Registry& registry, ProgramStarter& programStarter);
+
+} // namespace tarnivo

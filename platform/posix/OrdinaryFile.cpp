@@ -1,6 +1,8 @@
-#include "OrdinaryFile.h"
+#include "platform/OrdinaryFile.h"
 
 #include <sys/stat.h>
+
+namespace tarnivo {
 
 bool isOrdinaryFile(const std::string& path)
 {
@@ -13,3 +15,5 @@ bool isOrdinaryFile(const std::string& path)
     struct stat status { };
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
+
+} // namespace tarnivo

@@ -2,9 +2,9 @@
 // beside their final names, renames that keep the earlier files aside by a
 // hard link until all are done, flock on the folder itself.
 
-#include "OutputFileSystem.h"
+#include "platform/OutputFileSystem.h"
 
-#include "TemporaryRegistry.h"
+#include "platform/posix/TemporaryRegistry.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +14,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace tarnivo {
 
 namespace {
 
@@ -235,3 +237,5 @@ OutputFileSystem& systemFileSystem()
     static PosixOutputFileSystem fileSystem;
     return fileSystem;
 }
+
+} // namespace tarnivo

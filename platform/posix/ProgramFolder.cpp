@@ -1,6 +1,8 @@
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <system_error>
+
+namespace tarnivo {
 
 std::filesystem::path programFolder()
 {
@@ -11,3 +13,5 @@ std::filesystem::path programFolder()
         return {};
     return program.parent_path();
 }
+
+} // namespace tarnivo

@@ -1,12 +1,14 @@
-#include "SearchPathRegistry.h"
+#include "platform/posix/SearchPathRegistry.h"
 
-#include "SystemInformationTool.h"
+#include "platform/SystemInformationTool.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace tarnivo {
 
 namespace {
 
@@ -114,3 +116,5 @@ RegistryStatus SearchPathRegistry::closeKey(RegistryKey key)
 }
 
 std::unique_ptr<Registry> systemRegistry() { return std::make_unique<SearchPathRegistry>(); }
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // The registry of a desktop that has none. It knows one key, the local
 // machine's "SOFTWARE\Microsoft\Shared Tools\MSINFO", whose text value
@@ -42,3 +44,5 @@ private:
     SearchPathSource m_searchPath;
     std::vector<std::string> m_programNames;
 };
+
+} // namespace tarnivo

@@ -1,6 +1,6 @@
-#include "TemporaryRegistry.h"
+#include "platform/posix/TemporaryRegistry.h"
 
-#include "OutputFileSystem.h"
+#include "platform/OutputFileSystem.h"
 
 #include <atomic>
 #include <climits>
@@ -9,6 +9,8 @@
 
 #include <pthread.h>
 #include <unistd.h>
+
+namespace tarnivo {
 
 namespace {
 
@@ -88,3 +90,5 @@ void removeTemporariesOnSignals()
     for (const int signalNumber : kCleanedSignals)
         sigaction(signalNumber, &action, nullptr);
 }
+
+} // namespace tarnivo

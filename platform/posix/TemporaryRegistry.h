@@ -3,6 +3,8 @@
 #include <csignal>
 #include <string>
 
+namespace tarnivo {
+
 // The temporaries that a signal removes: a fixed table that the signal
 // handler can walk without taking a lock or allocating.
 
@@ -22,3 +24,5 @@ public:
 private:
     sigset_t m_previous;
 };
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
-#include "XdgOpener.h"
+#include "platform/posix/XdgOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <utility>
 
 extern char** environ;
+
+namespace tarnivo {
 
 XdgOpener::XdgOpener(std::string program)
     : m_program(std::move(program))
@@ -20,10 +22,12 @@ bool XdgOpener::open(const std::string& pathOrAddress)
     const char* const arguments[] = {
         "sh", "-c", "\"$1\" \"$2\" >/dev/null 2>&1 &", "sh", m_program.c_str(), pathOrAddress.c_str(), nullptr};
     pid_t shell = 0;
-    if (posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
+    if (posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), ::environ) != 0)
         return false;
     int status = 0;
     return waitpid(shell, &status, 0) == shell && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::unique_ptr<Opener> desktopOpener() { return std::make_unique<XdgOpener>(); }
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Opener.h"
+#include "platform/Opener.h"
 
 #include <string>
+
+namespace tarnivo {
 
 // Hands files and addresses to the freedesktop opener, xdg-open, which
 // starts the user's registered program and runs on its own.
@@ -17,3 +19,5 @@ public:
 private:
     std::string m_program;
 };
+
+} // namespace tarnivo

@@ -1,9 +1,11 @@
-#include "XdgUserDirs.h"
-#include "UserFolders.h"
+#include "platform/posix/XdgUserDirs.h"
+#include "platform/UserFolders.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+namespace tarnivo {
 
 namespace {
 
@@ -87,3 +89,5 @@ std::string userFolderIn(const XdgPlaces& places, std::string_view name)
 std::string homeFolder() { return environment("HOME"); }
 
 std::string userFolder(std::string_view name) { return userFolderIn(xdgPlacesOfEnvironment(), name); }
+
+} // namespace tarnivo

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarnivo {
+
 // The user's folders by the freedesktop user-dirs convention:
 // <config home>/user-dirs.dirs (by default ~/.config/user-dirs.dirs) names
 // them, e.g. XDG_DESKTOP_DIR="$HOME/Desktop".
@@ -25,3 +27,5 @@ std::string userFolderIn(const XdgPlaces& places, std::string_view name);
 // Reads the value of XDG_<name>_DIR from the text of a user-dirs.dirs file,
 // with "$HOME" expanded and shell quoting removed; empty when absent.
 std::string userFolderFromConfig(std::string_view config, std::string_view name, std::string_view home);
+
+} // namespace tarnivo

@@ -1,9 +1,11 @@
-#include "QtMessageBoxes.h"
+#include "platform/qt/QtMessageBoxes.h"
 
-#include "ProgramVersion.h"
+#include "platform/ProgramVersion.h"
 
 #include <QMessageBox>
 #include <QString>
+
+namespace tarnivo {
 
 void QtMessageBoxes::showMessage(const std::string& text)
 {
@@ -11,3 +13,5 @@ void QtMessageBoxes::showMessage(const std::string& text)
         QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), QString::fromStdString(text), QMessageBox::Ok);
     box.exec();
 }
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "QtProgramStarter.h"
+#include "platform/qt/QtProgramStarter.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+
+namespace tarnivo {
 
 bool QtProgramStarter::start(const std::string& programPath)
 {
@@ -12,3 +14,5 @@ bool QtProgramStarter::start(const std::string& programPath)
     // not a child we wait for, and a program that cannot be run is reported.
     return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(programPath)), QStringList());
 }
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ProgramStarter.h"
+#include "platform/ProgramStarter.h"
+
+namespace tarnivo {
 
 // Starts programs as detached processes of the Qt platform. The path is in
 // the system's 8-bit file name encoding.
@@ -8,3 +10,5 @@ class QtProgramStarter : public ProgramStarter {
 public:
     bool start(const std::string& programPath) override;
 };
+
+} // namespace tarnivo

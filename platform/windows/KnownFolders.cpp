@@ -1,9 +1,11 @@
-#include "UserFolders.h"
+#include "platform/UserFolders.h"
 
 #include <windows.h>
 
 #include <knownfolders.h>
 #include <shlobj.h>
+
+namespace tarnivo {
 
 namespace {
 
@@ -40,3 +42,5 @@ std::string userFolder(std::string_view name)
         return knownFolder(FOLDERID_Documents);
     return homeFolder();
 }
+
+} // namespace tarnivo

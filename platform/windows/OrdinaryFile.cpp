@@ -1,6 +1,8 @@
-#include "OrdinaryFile.h"
+#include "platform/OrdinaryFile.h"
 
 #include <windows.h>
+
+namespace tarnivo {
 
 bool isOrdinaryFile(const std::string& path)
 {
@@ -8,3 +10,5 @@ bool isOrdinaryFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
 }
+
+} // namespace tarnivo

@@ -1,8 +1,10 @@
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <windows.h>
 
 #include <string>
+
+namespace tarnivo {
 
 std::filesystem::path programFolder()
 {
@@ -21,3 +23,5 @@ std::filesystem::path programFolder()
     const std::filesystem::path program(name);
     return program.is_absolute() ? program.parent_path() : std::filesystem::path();
 }
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
-#include "ShellOpener.h"
+#include "platform/windows/ShellOpener.h"
 
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
+
+namespace tarnivo {
 
 bool ShellOpener::open(const std::string& pathOrAddress)
 {
@@ -16,3 +18,5 @@ bool ShellOpener::open(const std::string& pathOrAddress)
 }
 
 std::unique_ptr<Opener> desktopOpener() { return std::make_unique<ShellOpener>(); }
+
+} // namespace tarnivo

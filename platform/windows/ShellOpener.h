@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Opener.h"
+#include "platform/Opener.h"
 
 #include <string>
+
+namespace tarnivo {
 
 // Hands files and addresses to the Windows shell, which opens them with
 // their registered program ("open", in a normal window) from the program's
@@ -11,3 +13,5 @@ class ShellOpener : public Opener {
 public:
     bool open(const std::string& pathOrAddress) override;
 };
+
+} // namespace tarnivo

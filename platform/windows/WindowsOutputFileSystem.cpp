@@ -2,7 +2,7 @@
 // final names, renames by MoveFileEx that keep the earlier files aside by a
 // hard link until all are done, a named mutex per folder for taking turns.
 
-#include "OutputFileSystem.h"
+#include "platform/OutputFileSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +14,8 @@
 #include <set>
 
 #include <windows.h>
+
+namespace tarnivo {
 
 namespace {
 
@@ -294,3 +296,5 @@ OutputFileSystem& systemFileSystem()
 }
 
 void removeTemporariesOnSignals() { SetConsoleCtrlHandler(removeTemporariesAndEnd, TRUE); }
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
-#include "WindowsRegistry.h"
+#include "platform/windows/WindowsRegistry.h"
 
 #include <windows.h>
+
+namespace tarnivo {
 
 namespace {
 
@@ -52,3 +54,5 @@ RegistryStatus WindowsRegistry::queryValue(
 RegistryStatus WindowsRegistry::closeKey(RegistryKey key) { return statusOf(RegCloseKey(handleOf(key))); }
 
 std::unique_ptr<Registry> systemRegistry() { return std::make_unique<WindowsRegistry>(); }
+
+} // namespace tarnivo

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Registry.h"
+#include "platform/Registry.h"
+
+namespace tarnivo {
 
 // The Windows registry, through the registry functions of the Windows API.
 class WindowsRegistry : public Registry {
@@ -11,3 +13,5 @@ public:
         std::uint32_t& size) override;
     RegistryStatus closeKey(RegistryKey key) override;
 };
+
+} // namespace tarnivo

@@ -1,13 +1,15 @@
-#include "ConvertCommandRun.h"
+#include "tests/support/ConvertCommandRun.h"
 
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "SystemAnswers.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SystemAnswers.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,12 +1,14 @@
-#include "ConvertCommandRun.h"
+#include "tests/support/ConvertCommandRun.h"
 
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tarnivo;
 
 // tarnivo-convert as a program: standard input and output, signals and
 // limits that only a process of its own can show.

@@ -1,11 +1,13 @@
-#include "ConvertCommandRun.h"
+#include "tests/support/ConvertCommandRun.h"
 
-#include "CaseName.h"
-#include "OutputFiles.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "output/OutputFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

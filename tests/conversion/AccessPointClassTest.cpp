@@ -1,8 +1,10 @@
-#include "AccessPointClass.h"
+#include "conversion/AccessPointClass.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

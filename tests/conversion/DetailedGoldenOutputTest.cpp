@@ -1,12 +1,14 @@
-#include "DetailedEarthDocumentBuilder.h"
-#include "DetailedMapPageBuilder.h"
-#include "GeoJsonBuilder.h"
-#include "LogReader.h"
-#include "RecordNumbering.h"
+#include "conversion/DetailedEarthDocumentBuilder.h"
+#include "conversion/DetailedMapPageBuilder.h"
+#include "conversion/GeoJsonBuilder.h"
+#include "conversion/LogReader.h"
+#include "conversion/RecordNumbering.h"
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "EarthDocumentBuilder.h"
+#include "conversion/EarthDocumentBuilder.h"
 
-#include "KeptText.h"
-#include "PageText.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/PageText.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

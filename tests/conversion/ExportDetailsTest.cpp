@@ -1,11 +1,13 @@
-#include "ExportDetails.h"
-#include "ExportReader.h"
+#include "conversion/ExportDetails.h"
+#include "conversion/ExportReader.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "ExportReader.h"
+#include "conversion/ExportReader.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,9 +1,11 @@
-#include "SummaryConverter.h"
+#include "conversion/SummaryConverter.h"
 
-#include "KeptText.h"
-#include "TestFiles.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

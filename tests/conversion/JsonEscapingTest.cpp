@@ -1,8 +1,10 @@
-#include "Escaping.h"
+#include "conversion/Escaping.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

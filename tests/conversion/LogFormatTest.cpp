@@ -1,9 +1,11 @@
-#include "LogFormat.h"
+#include "conversion/LogFormat.h"
 
-#include "CaseName.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

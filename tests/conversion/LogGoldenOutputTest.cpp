@@ -1,13 +1,15 @@
-#include "SummaryConverter.h"
+#include "conversion/SummaryConverter.h"
 
-#include "CaseName.h"
-#include "KeptText.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "MapPageBuilder.h"
+#include "conversion/MapPageBuilder.h"
 
-#include "KeptText.h"
-#include "PageText.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/PageText.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using namespace tarnivo;
 
 namespace {
 

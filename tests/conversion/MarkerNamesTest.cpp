@@ -1,11 +1,13 @@
-#include "MarkerNames.h"
+#include "conversion/MarkerNames.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "NetxmlReader.h"
+#include "conversion/NetxmlReader.h"
 
-#include "CaseName.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

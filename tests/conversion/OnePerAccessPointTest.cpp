@@ -1,8 +1,10 @@
-#include "OnePerAccessPoint.h"
+#include "conversion/OnePerAccessPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using namespace tarnivo;
 
 namespace {
 

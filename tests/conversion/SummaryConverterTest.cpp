@@ -1,14 +1,16 @@
-#include "SummaryConverter.h"
+#include "conversion/SummaryConverter.h"
 
-#include "KeptText.h"
-#include "PageText.h"
-#include "ScratchFolder.h"
-#include "SystemAnswers.h"
-#include "TestFiles.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/PageText.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SystemAnswers.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace tarnivo;
 
 namespace {
 

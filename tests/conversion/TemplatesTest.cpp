@@ -1,13 +1,15 @@
-#include "EarthDocumentTemplates.h"
-#include "MapPageTemplates.h"
-#include "PageHeadTemplate.h"
+#include "conversion/EarthDocumentTemplates.h"
+#include "conversion/MapPageTemplates.h"
+#include "conversion/PageHeadTemplate.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

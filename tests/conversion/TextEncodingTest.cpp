@@ -1,10 +1,12 @@
-#include "TextEncoding.h"
+#include "conversion/TextEncoding.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

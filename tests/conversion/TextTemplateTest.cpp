@@ -1,6 +1,8 @@
-#include "TextTemplate.h"
+#include "conversion/TextTemplate.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

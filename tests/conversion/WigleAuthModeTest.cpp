@@ -1,8 +1,10 @@
-#include "WigleAuthMode.h"
+#include "conversion/WigleAuthMode.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,14 +1,16 @@
-#include "DesktopCommands.h"
+#include "output/DesktopCommands.h"
 
-#include "KeptText.h"
+#include "tests/support/KeptText.h"
 
-#include "RecordingOpener.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/RecordingOpener.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,14 +1,16 @@
-#include "OutputSet.h"
+#include "output/OutputSet.h"
 
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "SystemAnswers.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SystemAnswers.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <thread>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SpooledText.h"
+#include "output/SpooledText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "InMemoryRegistry.h"
-#include "SystemInformationTool.h"
+#include "platform/SystemInformationTool.h"
+#include "tests/support/InMemoryRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,14 +1,16 @@
-#include "SiteBase.h"
+#include "platform/SiteBase.h"
 
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

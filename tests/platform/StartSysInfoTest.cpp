@@ -1,8 +1,8 @@
-#include "InMemoryRegistry.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingProgramStarter.h"
-#include "SystemInformationTool.h"
-#include "TemporaryFolder.h"
+#include "platform/SystemInformationTool.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/InMemoryRegistry.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgramStarter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace tarnivo {
+
 // A fresh folder below the system's temporary folder, removed with its
 // content at the end of the test.
 class TemporaryFolder {
@@ -56,3 +58,5 @@ public:
 private:
     std::string m_path;
 };
+
+} // namespace tarnivo

@@ -1,11 +1,11 @@
-#include "CaseName.h"
-#include "ConvertCommandRun.h"
-#include "MapPageBuilder.h"
-#include "OutputInvariants.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "conversion/MapPageBuilder.h"
+#include "tests/robustness/OutputInvariants.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ConvertCommandRun.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
-#include "KeptText.h"
+#include "tests/support/KeptText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 // Truncated, mixed-encoded, oversized and unreadable exports, as
 // tarnivo-convert answers them: every line is taken or reported as skipped,

@@ -1,6 +1,6 @@
-#include "ConvertCommandRun.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/ConvertCommandRun.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+
+using namespace tarnivo;
 
 // The detailed Earth document checked against the KML 2.2 schema: the part
 // of the OGC schema that the document uses (tests/data/schema), element

@@ -1,12 +1,12 @@
-#include "CaseName.h"
-#include "ConvertCommand.h"
-#include "DesktopCommands.h"
-#include "OutputFiles.h"
-#include "ScratchFolder.h"
-#include "SummaryConverter.h"
-#include "TestFiles.h"
+#include "app/ConvertCommand.h"
+#include "conversion/SummaryConverter.h"
+#include "output/DesktopCommands.h"
+#include "output/OutputFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
-#include "KeptText.h"
+#include "tests/support/KeptText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace tarnivo;
 
 // Saving on a disk that refuses: each write fails with a message that names
 // the file and the system's reason, and the earlier file stays whole. The

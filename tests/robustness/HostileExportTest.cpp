@@ -1,17 +1,19 @@
-#include "CaseName.h"
-#include "OutputInvariants.h"
-#include "PageScripts.h"
-#include "ScratchFolder.h"
-#include "SummaryConverter.h"
-#include "TestFiles.h"
+#include "conversion/SummaryConverter.h"
+#include "tests/robustness/OutputInvariants.h"
+#include "tests/robustness/PageScripts.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
-#include "KeptText.h"
+#include "tests/support/KeptText.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 // Exports written to break the page or the Earth document: every one is
 // converted twice into one run, as two files of a session are, and both

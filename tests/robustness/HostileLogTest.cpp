@@ -1,15 +1,17 @@
-#include "CaseName.h"
-#include "KeptText.h"
-#include "LogReader.h"
-#include "OutputInvariants.h"
-#include "PageScripts.h"
-#include "ScratchFolder.h"
+#include "conversion/LogReader.h"
+#include "tests/robustness/OutputInvariants.h"
+#include "tests/robustness/PageScripts.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/KeptText.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 // WiGLE CSV and netxml logs written to break the page or the Earth
 // document: the outputs must hold every record the reader took (see

@@ -1,6 +1,6 @@
-#include "OutputInvariants.h"
+#include "tests/robustness/OutputInvariants.h"
 
-#include "TextEncoding.h"
+#include "conversion/TextEncoding.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 #include <tuple>
+
+namespace tarnivo {
 
 // The checks are written from what the outputs must be, not from the code
 // that builds them: the only parts of the conversion used here are the
@@ -614,3 +616,5 @@ std::vector<std::string> earthDocumentFaults(std::string_view document, const st
     }
     return faults.list();
 }
+
+} // namespace tarnivo

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "ApRecord.h"
-#include "ExportReader.h"
+#include "conversion/ApRecord.h"
+#include "conversion/ExportReader.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // What a conversion must give for any bytes at all, checked the same way by
 // the tests and by the fuzzer. Each function returns the faults it finds,
@@ -35,3 +37,5 @@ std::vector<std::string> mapPageFaults(
 // placemark, whose name reads back as the record's SSID and MAC and whose
 // coordinates are the record's.
 std::vector<std::string> earthDocumentFaults(std::string_view document, const std::vector<ApRecord>& records);
+
+} // namespace tarnivo

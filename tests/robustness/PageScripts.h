@@ -1,12 +1,14 @@
 #pragma once
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarnivo {
 
 // The texts of a page's inline scripts, in order.
 inline std::vector<std::string> inlineScripts(std::string_view page)
@@ -41,3 +43,5 @@ inline std::string scriptSyntaxError(const std::string& script, const std::files
     const int status = pclose(node);
     return status == 0 ? std::string() : said.empty() ? "node --check failed" : said;
 }
+
+} // namespace tarnivo

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tarnivo {
+
 // Names a table test's case after its row's `name`, so a failure says which row.
 struct CaseName {
     template <typename Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
@@ -11,3 +13,5 @@ struct CaseName {
         return row.param.name;
     }
 };
+
+} // namespace tarnivo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ConvertCommand.h"
+#include "app/ConvertCommand.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // What tarnivo-convert answered: its exit status and what it printed.
 struct CommandRun {
@@ -21,3 +23,5 @@ inline CommandRun convert(const std::vector<std::string>& arguments)
     const int status = runConvertCommand(arguments, "https://maps.example.net", out, err);
     return {status, out.str(), err.str()};
 }
+
+} // namespace tarnivo

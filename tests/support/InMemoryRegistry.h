@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 #include <cstring>
 #include <map>
@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace tarnivo {
 
 // A registry held in memory, filled by the test. Keys are found by root and
 // exact path; a key may be limited to some access rights, and opening it
@@ -88,3 +90,5 @@ private:
     std::vector<const Key*> m_opened;
     std::set<RegistryKey> m_open;
 };
+
+} // namespace tarnivo

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "EarthDocumentBuilder.h"
-#include "MapPageBuilder.h"
-#include "PageHeadTemplate.h"
-#include "SummaryConverter.h"
-#include "TextTemplate.h"
+#include "conversion/EarthDocumentBuilder.h"
+#include "conversion/MapPageBuilder.h"
+#include "conversion/PageHeadTemplate.h"
+#include "conversion/SummaryConverter.h"
+#include "conversion/TextTemplate.h"
 
 #include <string>
 #include <string_view>
+
+namespace tarnivo {
 
 // Builders and a converter that keep what they write, for tests that look
 // at the whole page or document as a run has it.
@@ -68,3 +70,5 @@ inline std::string pageHeadFor(std::string_view siteBase)
 {
     return TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({siteBase});
 }
+
+} // namespace tarnivo

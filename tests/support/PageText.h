@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarnivo {
+
 // The lines of a CR LF text, without their line ends.
 inline std::vector<std::string> splitCrLfLines(std::string_view text)
 {
@@ -26,3 +28,5 @@ inline std::vector<std::string> linesAfterPageHead(std::string_view page)
     lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(158, lines.size()));
     return lines;
 }
+
+} // namespace tarnivo

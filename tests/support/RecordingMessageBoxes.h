@@ -1,9 +1,11 @@
 #pragma once
 
-#include "MessageBoxes.h"
+#include "platform/MessageBoxes.h"
 
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // Records the messages that would have been shown, and shows nothing.
 class RecordingMessageBoxes : public MessageBoxes {
@@ -12,3 +14,5 @@ public:
 
     std::vector<std::string> shown;
 };
+
+} // namespace tarnivo

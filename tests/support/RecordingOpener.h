@@ -1,9 +1,11 @@
 #pragma once
 
-#include "Opener.h"
+#include "platform/Opener.h"
 
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // Records what would have been opened, and opens nothing.
 class RecordingOpener : public Opener {
@@ -17,3 +19,5 @@ public:
     std::vector<std::string> opened;
     bool succeeds = true;
 };
+
+} // namespace tarnivo

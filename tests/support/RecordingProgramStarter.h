@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ProgramStarter.h"
+#include "platform/ProgramStarter.h"
 
 #include <string>
 #include <vector>
+
+namespace tarnivo {
 
 // Records the programs that would have been started, and starts none.
 class RecordingProgramStarter : public ProgramStarter {
@@ -18,3 +20,5 @@ public:
     std::vector<std::string> started;
     bool succeeds = true;
 };
+
+} // namespace tarnivo

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace tarnivo {
+
 // An empty folder of the running test's own, below the build's test folder.
 inline std::filesystem::path scratchFolder()
 {
@@ -18,3 +20,5 @@ inline std::filesystem::path scratchFolder()
     std::filesystem::create_directories(folder);
     return folder;
 }
+
+} // namespace tarnivo

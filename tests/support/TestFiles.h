@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+namespace tarnivo {
+
 inline std::string readTestFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -39,3 +41,5 @@ inline void expectMatchesGolden(const std::string& actual, const std::string& go
         ADD_FAILURE() << goldenName << " differs from its golden file; see diff " << goldenPath << ' ' << actualPath;
     }
 }
+
+} // namespace tarnivo

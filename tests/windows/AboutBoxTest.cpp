@@ -1,8 +1,8 @@
-#include "InMemoryRegistry.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingOpener.h"
-#include "RecordingProgramStarter.h"
-#include "form3.h"
+#include "tests/support/InMemoryRegistry.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingOpener.h"
+#include "tests/support/RecordingProgramStarter.h"
+#include "windows/form3.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,6 +13,8 @@
 
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 using namespace std::string_literals;
 

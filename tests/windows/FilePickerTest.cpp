@@ -1,6 +1,6 @@
-#include "WindowFixture.h"
+#include "tests/windows/WindowFixture.h"
 
-#include "ConversionRun.h"
+#include "windows/ConversionRun.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+using namespace tarnivo;
 
 // The picker as the user drives it from the main window's Open menu item.
 class FilePickerTest : public QObject {

@@ -1,5 +1,5 @@
-#include "DriveList.h"
-#include "FolderListing.h"
+#include "windows/DriveList.h"
+#include "windows/FolderListing.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+using namespace tarnivo;
 
 // How the picker's lists see the file system, without a window.
 class FolderBrowsingTest : public QObject {

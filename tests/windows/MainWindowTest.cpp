@@ -1,7 +1,7 @@
-#include "DesktopCommands.h"
-#include "OutputFiles.h"
-#include "WindowFixture.h"
-#include "form3.h"
+#include "output/DesktopCommands.h"
+#include "output/OutputFiles.h"
+#include "tests/windows/WindowFixture.h"
+#include "windows/form3.h"
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+using namespace tarnivo;
 
 // The main window as the user drives it, with the picker where the two meet.
 class MainWindowTest : public QObject {

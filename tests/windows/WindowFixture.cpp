@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "tests/windows/WindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 
 #include <optional>
+
+namespace tarnivo {
 
 namespace {
 
@@ -157,3 +159,5 @@ bool doubleClickFolder(Form2* picker, const QString& name)
 void pressOpen(Form2* picker) { QTest::mouseClick(control<QPushButton>(picker, "Command1"), Qt::LeftButton); }
 
 void pressCancel(Form2* picker) { QTest::mouseClick(control<QPushButton>(picker, "Command2"), Qt::LeftButton); }
+
+} // namespace tarnivo

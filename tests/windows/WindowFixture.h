@@ -1,17 +1,19 @@
 #pragma once
 
-#include "Form1.h"
-#include "Form2.h"
-#include "InMemoryRegistry.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingOpener.h"
-#include "RecordingProgramStarter.h"
+#include "tests/support/InMemoryRegistry.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingOpener.h"
+#include "tests/support/RecordingProgramStarter.h"
+#include "windows/Form1.h"
+#include "windows/Form2.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
+
+namespace tarnivo {
 
 // The site that the main window's pages load from.
 inline constexpr const char* kTestSiteBase = "https://maps.example.net";
@@ -78,3 +80,5 @@ bool clickFolder(Form2* picker, const QString& name);
 bool doubleClickFolder(Form2* picker, const QString& name);
 void pressOpen(Form2* picker);
 void pressCancel(Form2* picker);
+
+} // namespace tarnivo

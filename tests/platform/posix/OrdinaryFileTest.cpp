@@ -1,9 +1,11 @@
-#include "OrdinaryFile.h"
+#include "platform/OrdinaryFile.h"
 
-#include "CaseName.h"
-#include "TemporaryFolder.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "SearchPathRegistry.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingProgramStarter.h"
-#include "SystemInformationTool.h"
-#include "TemporaryFolder.h"
+#include "platform/posix/SearchPathRegistry.h"
+#include "platform/SystemInformationTool.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgramStarter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "XdgOpener.h"
+#include "platform/posix/XdgOpener.h"
 
-#include "TemporaryFolder.h"
+#include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "XdgUserDirs.h"
+#include "platform/posix/XdgUserDirs.h"
 
-#include "CaseName.h"
-#include "ScratchFolder.h"
-#include "TestFiles.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "QtProgramStarter.h"
-#include "TemporaryFolder.h"
+#include "platform/qt/QtProgramStarter.h"
+#include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

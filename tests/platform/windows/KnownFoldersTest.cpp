@@ -1,10 +1,12 @@
-#include "UserFolders.h"
+#include "platform/UserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 

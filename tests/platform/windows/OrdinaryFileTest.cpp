@@ -1,11 +1,13 @@
-#include "OrdinaryFile.h"
+#include "platform/OrdinaryFile.h"
 
-#include "CaseName.h"
-#include "TemporaryFolder.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,8 +1,10 @@
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using namespace tarnivo;
 
 namespace {
 

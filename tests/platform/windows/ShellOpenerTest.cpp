@@ -1,13 +1,15 @@
-#include "ShellOpener.h"
+#include "platform/windows/ShellOpener.h"
 
-#include "TemporaryFolder.h"
-#include "TestFiles.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <thread>
+
+using namespace tarnivo;
 
 namespace {
 

@@ -1,14 +1,16 @@
-#include "WindowsRegistry.h"
-#include "RecordingMessageBoxes.h"
-#include "RecordingProgramStarter.h"
-#include "SystemInformationTool.h"
+#include "platform/windows/WindowsRegistry.h"
+#include "platform/SystemInformationTool.h"
+#include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgramStarter.h"
 
-#include "CaseName.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace tarnivo;
 
 // The values that write-test-registry.sh stores with Wine's reg tool, read
 // back through the registry functions of the Windows API.

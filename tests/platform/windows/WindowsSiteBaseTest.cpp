@@ -1,9 +1,11 @@
-#include "SiteBase.h"
+#include "platform/SiteBase.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+
+using namespace tarnivo;
 
 namespace {
 
