@@ -4,10 +4,11 @@
 //
 //   generate-export RECORDS FILE
 
+#include "bench/Drive.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <random>
-#include <string>
+
+using namespace tarnivo;
 
 namespace {
 
@@ -19,16 +20,8 @@ const char* const kNames[] = {"linksys", "default", "NETGEAR", "home network", "
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: generate-export RECORDS FILE\n");
-        return 2;
-    }
-    const long records = std::atol(argv[1]);
-    std::FILE* out = std::fopen(argv[2], "wb");
-    if (!out) {
-        std::perror(argv[2]);
-        return 1;
-    }
+    long records = 0;
+    std::FILE* out = openGeneratorOutput(argc, argv, "generate-export RECORDS FILE", records);
     std::fputs(
         "# $Creator: Network Stumbler Version 0.4.0\r\n"
         "# $Format: wi-scan summary with extensions\r\n"
@@ -36,27 +29,21 @@ int main(int argc, char* argv[])
         "Flags\tChannelbits\tBcnIntvl\tDataRate\tLastChannel\r\n"
         "# $DateGMT: 2005-03-19\r\n",
         out);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_real_distribution<double> step(-0.0004, 0.0004);
-    double latitude = 47.7111183;
-    double longitude = -91.0121750;
+    Drive drive(47.7111183, -91.0121750);
     for (long i = 0; i < records; ++i) {
         if (i % 50000 == 49999)
             std::fputs("# $DateGMT: 2005-03-20\r\n", out);
-        latitude += step(random);
-        longitude += step(random);
-        const bool noFix = i % 997 == 0;
-        const double shownLatitude = noFix ? 0.0 : latitude * (i % 3 == 0 ? -1 : 1);
-        const double shownLongitude = noFix ? 0.0 : longitude;
-        const char* name = kNames[random() % (sizeof kNames / sizeof *kNames)];
+        drive.advance();
+        const double shownLatitude = drive.shownLatitude(i);
+        const double shownLongitude = drive.shownLongitude(i);
+        const char* name = drive.pick(kNames);
         std::fprintf(out,
             "%c %.7f\t%c %.7f\t( %s )\t%s\t( 00:%02x:%02x:%02x:%02x:%02x )\t%02ld:%02ld:%02ld (GMT)\t"
             "[ 24 73 49 ]\t# (  )\t0011\t00000040\t100\t540\t6\r\n",
             shownLatitude < 0 ? 'S' : 'N', shownLatitude < 0 ? -shownLatitude : shownLatitude,
             shownLongitude < 0 ? 'W' : 'E', shownLongitude < 0 ? -shownLongitude : shownLongitude, name,
-            i % 40 == 0 ? "ad-hoc" : "BSS", byte(random), byte(random), byte(random), byte(random), byte(random),
-            (i / 3600) % 24, (i / 60) % 60, i % 60);
+            i % 40 == 0 ? "ad-hoc" : "BSS", drive.randomByte(), drive.randomByte(), drive.randomByte(),
+            drive.randomByte(), drive.randomByte(), (i / 3600) % 24, (i / 60) % 60, i % 60);
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -4,36 +4,27 @@
 //
 //   generate-netxml NETWORKS FILE
 
+#include "bench/Drive.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <random>
+
+using namespace tarnivo;
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: generate-netxml NETWORKS FILE\n");
-        return 2;
-    }
-    const long networks = std::atol(argv[1]);
-    std::FILE* out = std::fopen(argv[2], "wb");
-    if (!out) {
-        std::perror(argv[2]);
-        return 1;
-    }
+    long networks = 0;
+    std::FILE* out = openGeneratorOutput(argc, argv, "generate-netxml NETWORKS FILE", networks);
     std::fputs(
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
         "<!DOCTYPE detection-run SYSTEM \"http://kismetwireless.net/kismet-3.1.0.dtd\">\n\n"
         "<detection-run kismet-version=\"2016.01.R1\" start-time=\"Mon Dec 12 13:14:43 2016\">\n",
         out);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_real_distribution<double> step(-0.0004, 0.0004);
-    double latitude = -31.956367;
-    double longitude = 115.8613464;
+    Drive drive(-31.956367, 115.8613464);
     for (long i = 0; i < networks; ++i) {
-        latitude += step(random);
-        longitude += step(random);
-        const int a = byte(random), b = byte(random), c = byte(random);
+        drive.advance();
+        const double latitude = drive.latitude();
+        const double longitude = drive.longitude();
+        const int a = drive.randomByte(), b = drive.randomByte(), c = drive.randomByte();
         std::fprintf(out,
             "  <wireless-network number=\"%ld\" type=\"%s\" first-time=\"Mon Dec 12 13:16:26 2016\">\n"
             "    <SSID first-time=\"Mon Dec 12 13:16:26 2016\">\n"

@@ -5,10 +5,11 @@
 //
 //   generate-wigle-csv ROWS FILE
 
+#include "bench/Drive.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <random>
-#include <string>
+
+using namespace tarnivo;
 
 namespace {
 
@@ -22,40 +23,26 @@ const char* const kAuthModes[] = {"[WPA2-PSK-CCMP][ESS]", "[ESS]", "[WPA-PSK-TKI
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: generate-wigle-csv ROWS FILE\n");
-        return 2;
-    }
-    const long rows = std::atol(argv[1]);
-    std::FILE* out = std::fopen(argv[2], "wb");
-    if (!out) {
-        std::perror(argv[2]);
-        return 1;
-    }
+    long rows = 0;
+    std::FILE* out = openGeneratorOutput(argc, argv, "generate-wigle-csv ROWS FILE", rows);
     std::fputs(
         "WigleWifi-1.4,appRelease=2.26,model=Pixel 4a,release=11,device=sunfish,display=RQ3A,board=sunfish,"
         "brand=google\n"
         "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
         "AccuracyMeters,Type\n",
         out);
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_real_distribution<double> step(-0.0004, 0.0004);
-    double latitude = 47.7111183;
-    double longitude = -91.0121750;
+    Drive drive(47.7111183, -91.0121750);
     for (long i = 0; i < rows; ++i) {
-        latitude += step(random);
-        longitude += step(random);
-        const bool noFix = i % 997 == 0;
-        const double shownLatitude = noFix ? 0.0 : latitude * (i % 3 == 0 ? -1 : 1);
-        const double shownLongitude = noFix ? 0.0 : longitude;
-        const char* name = kNames[random() % (sizeof kNames / sizeof *kNames)];
-        const char* authMode = i % 40 == 0 ? "[IBSS]" : kAuthModes[random() % (sizeof kAuthModes / sizeof *kAuthModes)];
+        drive.advance();
+        const double shownLatitude = drive.shownLatitude(i);
+        const double shownLongitude = drive.shownLongitude(i);
+        const char* name = drive.pick(kNames);
+        const char* authMode = i % 40 == 0 ? "[IBSS]" : drive.pick(kAuthModes);
         std::fprintf(out,
             "00:%02x:%02x:%02x:%02x:%02x,%s,%s,2005-03-19 %02ld:%02ld:%02ld,%ld,%d,%.7f,%.7f,%.1f,%d,WIFI\n",
-            byte(random), byte(random), byte(random), byte(random), byte(random), name, authMode, (i / 3600) % 24,
-            (i / 60) % 60, i % 60, 1 + i % 11, -40 - byte(random) % 50, shownLatitude, shownLongitude,
-            200.0 + byte(random) / 10.0, 3 + byte(random) % 20);
+            drive.randomByte(), drive.randomByte(), drive.randomByte(), drive.randomByte(), drive.randomByte(), name,
+            authMode, (i / 3600) % 24, (i / 60) % 60, i % 60, 1 + i % 11, -40 - drive.randomByte() % 50, shownLatitude,
+            shownLongitude, 200.0 + drive.randomByte() / 10.0, 3 + drive.randomByte() % 20);
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }
