@@ -27,18 +27,16 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
 }
 
 // Reads the log in file, or on standard input for "-", handing its records
-// to takeRecord. False, with the reason in error, when it cannot be read.
-bool readInput(const std::string& file, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error)
+// to takeRecord.
+Failure readInput(const std::string& file, const RecordTaker& takeRecord, LogReadCounts& counts)
 {
     if (file != kStandardInput)
-        return readLogFile(file, takeRecord, counts, error);
+        return readLogFile(file, takeRecord, counts);
     std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
-    if (std::cin.bad()) {
-        error = "read error";
-        return false;
-    }
+    if (std::cin.bad())
+        return {file, "read error"};
     counts = readLog(std::move(bytes), takeRecord);
-    return true;
+    return {};
 }
 
 // ", 14 GSM rows and 2 probes left out", or nothing.
@@ -70,7 +68,7 @@ int convertFiles(
     OutputSet output(request.outputFolder);
     const std::unique_ptr<RecordOutputs> outputs = addRecordOutputs(output, request.details, siteBase);
     if (!output.open()) {
-        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
     // With one record per access point, the records wait here until the
@@ -85,15 +83,14 @@ int convertFiles(
     for (const std::string& name : request.files) {
         file = name;
         LogReadCounts counts;
-        std::string readError;
         const RecordTaker takeRecord = numberingRecords([&](ApRecord& record) {
             if (onePerAccessPoint)
                 onePerAccessPoint->add(record);
             else
                 outputs->add(record);
         });
-        if (!readInput(file, takeRecord, counts, readError)) {
-            err << "tarnivo-convert: cannot read " << file << ": " << readError << '\n';
+        if (const Failure failure = readInput(file, takeRecord, counts)) {
+            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
             return kFailed;
         }
         if (!counts.failure.empty()) {
@@ -116,7 +113,7 @@ int convertFiles(
 
     outputs->finish();
     if (!output.commit()) {
-        err << "tarnivo-convert: " << output.failure().failureMessage() << '\n';
+        err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
     out << "Converted " << counted(request.files.size(), "file", "files") << ": "

@@ -20,9 +20,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     std::string bytes;
-    std::string error;
-    if (!readWholeFile(argv[1], bytes, error)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
+    if (const Failure failure = readWholeFile(argv[1], bytes)) {
+        std::fprintf(stderr, "%s: %s\n", failure.path.c_str(), failure.reason.c_str());
         return 1;
     }
     const double megabytes = static_cast<double>(bytes.size()) / 1e6;

@@ -64,24 +64,24 @@ int main(int argc, char* argv[])
     heartbeat.stop();
     const auto converted = std::chrono::steady_clock::now();
     const double conversionProcessor = processorSeconds() - processorAtStart;
-    if (outcome.ending != ConversionOutcome::Ending::Converted || !outcome.report.fileRead) {
+    if (outcome.ending != ConversionOutcome::Ending::Converted || outcome.report.readFailure) {
         std::fprintf(stderr, "%s: not converted\n", argv[1]);
         return 1;
     }
-    const SaveResult page = saveTextFile(
-        folder, kMapFileName, [&](TextSink& sink, std::string& error) { return output.writeMapPage(sink, error); });
-    const SaveResult document = saveTextFile(folder, kEarthFileName,
-        [&](TextSink& sink, std::string& error) { return output.writeEarthDocument(sink, error); });
+    const Failure page = saveTextFile(folder, kMapFileName, [&](TextSink& sink) { return output.writeMapPage(sink); });
+    const Failure document =
+        saveTextFile(folder, kEarthFileName, [&](TextSink& sink) { return output.writeEarthDocument(sink); });
     const auto saved = std::chrono::steady_clock::now();
-    if (!page.saved || !document.saved) {
+    if (page || document) {
         std::fprintf(stderr, "not saved\n");
         return 1;
     }
 
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    const double outputMegabytes =
-        static_cast<double>(std::filesystem::file_size(page.path) + std::filesystem::file_size(document.path)) / 1e6;
+    const double outputMegabytes = static_cast<double>(std::filesystem::file_size(outputPath(folder, kMapFileName)) +
+                                       std::filesystem::file_size(outputPath(folder, kEarthFileName))) /
+        1e6;
     const double peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::printf(
         "window %9zu records  convert %6.3f s (processor %6.3f s)  longest pause %4lld ms  save %6.3f s  output %7.1f "

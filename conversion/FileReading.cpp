@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -25,7 +24,7 @@ std::size_t sizeOfFile(const std::string& path)
     return error ? 0 : static_cast<std::size_t>(size);
 }
 
-bool readWholeFile(const std::string& path, std::string& contents, std::string& error)
+Failure readWholeFile(const std::string& path, std::string& contents)
 {
     std::string bytes;
     bytes.reserve(sizeOfFile(path));
@@ -33,32 +32,27 @@ bool readWholeFile(const std::string& path, std::string& contents, std::string& 
         bytes.append(piece);
         return true;
     };
-    if (!readFileInPieces(path, append, error))
-        return false;
+    if (Failure failure = readFileInPieces(path, append))
+        return failure;
     contents = std::move(bytes);
-    return true;
+    return {};
 }
 
-bool readFileInPieces(
-    const std::string& path, const std::function<bool(std::string_view piece)>& takePiece, std::string& error)
+Failure readFileInPieces(const std::string& path, const std::function<bool(std::string_view piece)>& takePiece)
 {
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
+    if (!file)
+        return systemFailure(path, errno);
     std::string piece(1 << 20, '\0');
     std::size_t count;
     while ((count = std::fread(piece.data(), 1, piece.size(), file.get())) > 0) {
         if (!takePiece(std::string_view(piece.data(), count)))
-            return true;
+            return {};
     }
-    if (std::ferror(file.get())) {
-        error = errno != 0 ? std::strerror(errno) : "read error";
-        return false;
-    }
-    return true;
+    if (std::ferror(file.get()))
+        return errno != 0 ? systemFailure(path, errno) : Failure {path, "read error"};
+    return {};
 }
 
 } // namespace tarnivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -11,14 +13,12 @@ namespace tarnivo {
 // unknown: room to reserve before reading it whole.
 std::size_t sizeOfFile(const std::string& path);
 
-// Reads the whole file at path into contents. On failure returns false and
-// sets error to the operating system's reason; contents is then unchanged.
-bool readWholeFile(const std::string& path, std::string& contents, std::string& error);
+// Reads the whole file at path into contents; on a failure contents is
+// unchanged.
+Failure readWholeFile(const std::string& path, std::string& contents);
 
 // Reads the file at path from start to end, handing each piece read to
-// takePiece, which returns false to stop early. On a failure to open or read
-// returns false and sets error to the operating system's reason.
-bool readFileInPieces(
-    const std::string& path, const std::function<bool(std::string_view piece)>& takePiece, std::string& error);
+// takePiece, which returns false to stop early.
+Failure readFileInPieces(const std::string& path, const std::function<bool(std::string_view piece)>& takePiece);
 
 } // namespace tarnivo

@@ -57,8 +57,8 @@ LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const Re
     return counts;
 }
 
-bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error,
-    const ReadProgress& progress)
+Failure readLogFile(
+    const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, const ReadProgress& progress)
 {
     std::string bytes;
     std::optional<LogFormat> format;
@@ -89,8 +89,8 @@ bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogRead
         bytes.reserve(fileSize);
         return true;
     };
-    if (!readFileInPieces(path, takePiece, error))
-        return false;
+    if (Failure failure = readFileInPieces(path, takePiece))
+        return failure;
     if (netxml) {
         netxml->feed({}, true);
         counts = netxml->counts();
@@ -100,7 +100,7 @@ bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogRead
     } else {
         counts = readLog(std::move(bytes), takeRecord, progress);
     }
-    return true;
+    return {};
 }
 
 } // namespace tarnivo

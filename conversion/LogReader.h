@@ -3,6 +3,7 @@
 #include "conversion/ApRecord.h"
 #include "conversion/LogFormat.h"
 #include "conversion/LogReadCounts.h"
+#include "platform/Failure.h"
 
 #include <cstddef>
 #include <functional>
@@ -23,9 +24,9 @@ using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytes
 LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const ReadProgress& progress = {});
 
 // The log at path. A netxml streams through in pieces, so that memory does
-// not grow with its size; the other formats are read whole. False, with the
-// operating system's reason in error, when the file cannot be read.
-bool readLogFile(const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, std::string& error,
-    const ReadProgress& progress = {});
+// not grow with its size; the other formats are read whole. counts is set
+// only when the file could be read.
+Failure readLogFile(
+    const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, const ReadProgress& progress = {});
 
 } // namespace tarnivo

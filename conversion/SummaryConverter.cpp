@@ -43,9 +43,8 @@ ConversionReport SummaryConverter::ConvertSummary(
     const std::string& folder, const std::string& fileName, ConversionProgress* progress)
 {
     ConversionReport report;
-    report.path = (std::filesystem::path(folder) / fileName).string();
-    report.fileRead =
-        readLogFile(report.path, recordTaker(), report.counts, report.readError, progressReporter(progress));
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    report.readFailure = readLogFile(path, recordTaker(), report.counts, progressReporter(progress));
     return report;
 }
 

@@ -6,6 +6,7 @@
 #include "conversion/LogReader.h"
 #include "conversion/MapPageBuilder.h"
 #include "conversion/TextSink.h"
+#include "platform/Failure.h"
 
 #include <string>
 #include <string_view>
@@ -17,9 +18,7 @@ inline constexpr const char* kConversionNotice = "This may take a while dependin
 inline constexpr const char* kFileOpenErrorMessage = "File open error, Please select a file first.";
 
 struct ConversionReport {
-    std::string path;
-    bool fileRead = false;
-    std::string readError; // the operating system's reason, when the file could not be read
+    Failure readFailure; // the file and the system's reason, when it could not be read
     LogReadCounts counts;
 };
 

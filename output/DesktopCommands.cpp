@@ -36,42 +36,35 @@ std::string outputFolder()
 
 namespace {
 
-SaveResult noFolderFor(const char* fileName)
-{
-    SaveResult result;
-    result.path = fileName;
-    result.error = "there is no desktop or home folder";
-    return result;
-}
+Failure noFolderFor(const char* fileName) { return {fileName, "there is no desktop or home folder"}; }
 
 } // namespace
 
-SaveResult saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText)
+Failure saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText)
 {
     OutputSet files(folder);
     TextSink& text = files.add(fileName);
     if (!files.open())
         return files.failure();
-    std::string error;
-    if (!writeText(text, error))
-        return {false, outputPath(folder, fileName), error};
+    if (const Failure failure = writeText(text))
+        return {outputPath(folder, fileName), failure.reason};
     if (!files.commit())
         return files.failure();
-    return {true, outputPath(folder, fileName), {}};
+    return {};
 }
 
-SaveResult saveAndLaunchMap(const TextWriter& writePage, Opener& opener)
+Failure saveAndLaunchMap(const TextWriter& writePage, Opener& opener)
 {
     const std::string folder = outputFolder();
     if (folder.empty())
         return noFolderFor(kMapFileName);
-    SaveResult result = saveTextFile(folder, kMapFileName, writePage);
-    if (result.saved)
-        opener.open(result.path);
-    return result;
+    if (Failure failure = saveTextFile(folder, kMapFileName, writePage))
+        return failure;
+    opener.open(outputPath(folder, kMapFileName));
+    return {};
 }
 
-SaveResult saveForGoogleEarth(const TextWriter& writeDocument)
+Failure saveForGoogleEarth(const TextWriter& writeDocument)
 {
     const std::string folder = outputFolder();
     return folder.empty() ? noFolderFor(kEarthFileName) : saveTextFile(folder, kEarthFileName, writeDocument);

@@ -22,19 +22,19 @@ std::string GetSpecialFolderPath(int folderNumber);
 // there is no desktop folder; empty when there is neither.
 std::string outputFolder();
 
-// Writes a file's whole text into the sink it is given; false, with the
-// system's reason in error, when the text could not all be had.
-using TextWriter = std::function<bool(TextSink& sink, std::string& error)>;
+// Writes a file's whole text into the sink it is given, or tells why the
+// text could not all be had; the reason is then told as the file's.
+using TextWriter = std::function<Failure(TextSink& sink)>;
 
 // Saves the text writeText writes as fileName in folder, replacing an
 // earlier file whole or not at all.
-SaveResult saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText);
+Failure saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText);
 
 // The map command: saves the page as "map.html" and opens it in the default
 // browser. A page that could not be saved is not opened.
-SaveResult saveAndLaunchMap(const TextWriter& writePage, Opener& opener);
+Failure saveAndLaunchMap(const TextWriter& writePage, Opener& opener);
 
 // The Earth command: saves the document as "GoogleEarth.kml".
-SaveResult saveForGoogleEarth(const TextWriter& writeDocument);
+Failure saveForGoogleEarth(const TextWriter& writeDocument);
 
 } // namespace tarnivo

@@ -9,6 +9,9 @@ std::string outputPath(const std::string& folder, std::string_view fileName)
     return (std::filesystem::path(folder) / std::filesystem::path(fileName)).string();
 }
 
-std::string SaveResult::failureMessage() const { return "Could not write " + path + ": " + error; }
+std::string writeFailureMessage(const Failure& failure)
+{
+    return "Could not write " + failure.path + ": " + failure.reason;
+}
 
 } // namespace tarnivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,14 +12,8 @@ inline constexpr const char* kEarthFileName = "GoogleEarth.kml";
 // Each file holds its whole text followed by this one line end.
 inline constexpr std::string_view kFileEnd = "\r\n";
 
-struct SaveResult {
-    bool saved = false;
-    std::string path;
-    std::string error; // the operating system's reason, when not saved
-
-    // "Could not write <path>: <reason>", for the user.
-    std::string failureMessage() const;
-};
+// "Could not write <path>: <reason>", for the user.
+std::string writeFailureMessage(const Failure& failure);
 
 // The path of fileName in folder.
 std::string outputPath(const std::string& folder, std::string_view fileName);

@@ -10,7 +10,7 @@ constexpr std::size_t kWriteSize = 1 << 20;
 } // namespace
 
 // One file of the set: the sink its text is written to. After the first
-// failure it takes no more text and keeps the reason.
+// failure it takes no more text and keeps the failure.
 class OutputSet::File : public TextSink {
 public:
     explicit File(std::string path)
@@ -20,47 +20,56 @@ public:
 
     bool open(OutputFileSystem& fileSystem)
     {
-        m_temporary = fileSystem.createTemporary(m_path, m_error);
+        m_temporary = fileSystem.createTemporary(m_path, m_failure);
         m_buffer.reserve(kWriteSize);
         return m_temporary != nullptr;
     }
 
     void write(std::string_view text) override
     {
-        if (!m_error.empty() || !m_temporary)
+        if (m_failure || !m_temporary)
             return;
         if (m_buffer.size() + text.size() > kWriteSize)
             flush();
-        if (text.size() >= kWriteSize) {
-            if (m_error.empty() && !m_temporary->write(text, m_error))
-                m_temporary.reset();
-            return;
-        }
-        m_buffer += text;
+        if (text.size() >= kWriteSize)
+            writeOut(text);
+        else
+            m_buffer += text;
     }
 
     bool finish()
     {
         write(kFileEnd);
         flush();
-        return m_error.empty() && m_temporary && m_temporary->syncAndClose(m_error);
+        if (!m_failure && m_temporary)
+            m_failure = m_temporary->syncAndClose();
+        return !m_failure && m_temporary;
     }
 
-    const std::string& path() const { return m_path; }
-    const std::string& error() const { return m_error; }
+    // Why open() or finish() failed: "write error" for a file never opened,
+    // which has no reason of its own.
+    Failure failure() const { return m_failure ? m_failure : Failure {m_path, "write error"}; }
     TemporaryFile* temporary() const { return m_temporary.get(); }
     void drop() { m_temporary.reset(); }
 
 private:
     void flush()
     {
-        if (m_error.empty() && m_temporary && !m_temporary->write(m_buffer, m_error))
-            m_temporary.reset();
+        writeOut(m_buffer);
         m_buffer.clear();
     }
 
+    void writeOut(std::string_view text)
+    {
+        if (m_failure || !m_temporary)
+            return;
+        m_failure = m_temporary->write(text);
+        if (m_failure)
+            m_temporary.reset();
+    }
+
     std::string m_path;
-    std::string m_error;
+    Failure m_failure;
     std::string m_buffer;
     std::unique_ptr<TemporaryFile> m_temporary;
 };
@@ -83,7 +92,7 @@ bool OutputSet::open()
 {
     for (const auto& file : m_files) {
         if (!file->open(m_fileSystem))
-            return fail(file->path(), file->error());
+            return fail(file->failure());
     }
     return true;
 }
@@ -93,26 +102,25 @@ bool OutputSet::commit()
     std::vector<TemporaryFile*> temporaries;
     for (const auto& file : m_files) {
         if (!file->finish())
-            return fail(file->path(), file->error());
+            return fail(file->failure());
         temporaries.push_back(file->temporary());
     }
-    std::string failedPath;
-    std::string error;
-    const std::unique_ptr<FolderLock> lock = m_fileSystem.lockFolder(m_folder, error);
+    Failure lockFailure;
+    const std::unique_ptr<FolderLock> lock = m_fileSystem.lockFolder(m_folder, lockFailure);
     if (!lock)
-        return fail(m_folder, error);
-    if (!m_fileSystem.putInPlace(temporaries, failedPath, error))
-        return fail(failedPath, error);
+        return fail(lockFailure);
+    if (const Failure failure = m_fileSystem.putInPlace(temporaries))
+        return fail(failure);
     // The files are in place by now, so a folder that cannot be synced only
     // leaves the renames to the system's own pace: nothing to report.
-    m_fileSystem.syncFolder(m_folder, error);
+    static_cast<void>(m_fileSystem.syncFolder(m_folder));
     return true;
 }
 
-bool OutputSet::fail(const std::string& path, const std::string& error)
+bool OutputSet::fail(const Failure& failure)
 {
-    if (m_failure.error.empty())
-        m_failure = {false, path, error.empty() ? "write error" : error};
+    if (!m_failure)
+        m_failure = failure;
     for (const auto& file : m_files)
         file->drop();
     return false;

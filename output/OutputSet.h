@@ -34,17 +34,17 @@ public:
     bool commit();
 
     // The first failure, as the user is told of it.
-    const SaveResult& failure() const { return m_failure; }
+    const Failure& failure() const { return m_failure; }
 
 private:
     class File;
 
-    bool fail(const std::string& path, const std::string& error);
+    bool fail(const Failure& failure);
 
     std::string m_folder;
     OutputFileSystem& m_fileSystem;
     std::vector<std::unique_ptr<File>> m_files;
-    SaveResult m_failure;
+    Failure m_failure;
 };
 
 } // namespace tarnivo

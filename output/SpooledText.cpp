@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace tarnivo {
 
@@ -10,6 +9,13 @@ namespace {
 
 // Text gathered before it goes to the file.
 constexpr std::size_t kWriteSize = 1 << 20;
+
+// The failure errno tells of, or one for otherwise when errno tells none.
+// The temporary file has no name to give.
+Failure failureFromErrno(const char* otherwise)
+{
+    return errno != 0 ? systemFailure({}, errno) : Failure {{}, otherwise};
+}
 
 } // namespace
 
@@ -35,15 +41,15 @@ void SpooledText::write(std::string_view text)
 bool SpooledText::flush()
 {
     if (!m_file || m_buffer.empty())
-        return m_error.empty();
+        return !m_failure;
     errno = 0;
     const bool written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) == m_buffer.size();
-    if (!written && m_error.empty()) {
-        m_error = errno != 0 ? std::strerror(errno) : "write error";
+    if (!written && !m_failure) {
+        m_failure = failureFromErrno("write error");
         m_goodSize = m_size - m_buffer.size();
     }
     m_buffer.clear();
-    return m_error.empty();
+    return !m_failure;
 }
 
 void SpooledText::truncate(std::size_t size)
@@ -61,22 +67,22 @@ void SpooledText::truncate(std::size_t size)
     // past m_size.
     std::fseek(m_file, static_cast<long>(size), SEEK_SET);
     m_size = size;
-    if (!m_error.empty() && size <= m_goodSize) {
-        m_error.clear();
+    if (m_failure && size <= m_goodSize) {
+        m_failure = {};
         std::clearerr(m_file);
     }
 }
 
-bool SpooledText::copyTo(TextSink& sink, std::string& error)
+Failure SpooledText::copyTo(TextSink& sink)
 {
     if (!m_file) {
         sink.write(m_buffer);
-        return true;
+        return {};
     }
-    if (!flush() || std::fflush(m_file) != 0) {
-        error = m_error.empty() ? std::strerror(errno) : m_error;
-        return false;
-    }
+    if (!flush())
+        return m_failure;
+    if (std::fflush(m_file) != 0)
+        return failureFromErrno("write error");
     std::rewind(m_file);
     std::string chunk(std::min(m_size, kWriteSize), '\0');
     bool complete = true;
@@ -87,10 +93,9 @@ bool SpooledText::copyTo(TextSink& sink, std::string& error)
         left -= read;
         complete = read > 0;
     }
-    if (!complete)
-        error = errno != 0 ? std::strerror(errno) : "the kept text ended early";
+    Failure failure = complete ? Failure() : failureFromErrno("the kept text ended early");
     std::fseek(m_file, static_cast<long>(m_size), SEEK_SET);
-    return complete;
+    return failure;
 }
 
 } // namespace tarnivo

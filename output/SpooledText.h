@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/TextSink.h"
+#include "platform/Failure.h"
 
 #include <cstdio>
 #include <string>
@@ -11,8 +12,9 @@ namespace tarnivo {
 // removes when it is closed, so that a large page costs little memory. Where
 // no temporary file can be made, the text stays in memory.
 //
-// A write that fails is remembered: error() then gives the system's reason
-// until the text is truncated to where it was still whole.
+// A write that fails is remembered: failure() then gives the system's reason
+// until the text is truncated to where it was still whole. The temporary
+// file has no name, so failures name no path.
 class SpooledText : public TextSink {
 public:
     SpooledText();
@@ -25,11 +27,11 @@ public:
     std::size_t size() const { return m_size; }
     // Drops what was written after the first size bytes.
     void truncate(std::size_t size);
-    // Writes the text kept into sink; false, with the system's reason in
-    // error, when it could not all be read back.
-    bool copyTo(TextSink& sink, std::string& error);
+    // Writes the text kept into sink, or tells why it could not all be read
+    // back.
+    Failure copyTo(TextSink& sink);
 
-    const std::string& error() const { return m_error; }
+    const Failure& failure() const { return m_failure; }
 
 private:
     bool flush();
@@ -38,7 +40,7 @@ private:
     std::string m_buffer; // not yet in the file; the whole text when there is no file
     std::size_t m_size = 0; // all the text kept, the buffer included
     std::size_t m_goodSize = 0; // what was kept before the first failed write
-    std::string m_error;
+    Failure m_failure;
 };
 
 } // namespace tarnivo

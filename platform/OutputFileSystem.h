@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Failure.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +10,8 @@
 namespace tarnivo {
 
 // What writing files whole or not at all asks of the operating system. Each
-// call that can fail returns false and sets error to the system's reason.
+// call that can fail tells why, naming the file as the user knows it: the
+// final name, not the temporary's.
 
 // A new file beside the file it is to replace, under a name of its own. A
 // temporary that is dropped without having been put in place is removed.
@@ -16,9 +19,9 @@ class TemporaryFile {
 public:
     virtual ~TemporaryFile() = default;
 
-    virtual bool write(std::string_view text, std::string& error) = 0;
+    virtual Failure write(std::string_view text) = 0;
     // Writes what the system still holds of the file to the disk, and closes it.
-    virtual bool syncAndClose(std::string& error) = 0;
+    virtual Failure syncAndClose() = 0;
     // The name the file is to take.
     virtual const std::string& finalPath() const = 0;
 };
@@ -36,16 +39,17 @@ public:
 
     // A temporary beside finalPath, which gets the mode of the file now at
     // finalPath, if any, so that a replaced file keeps its permissions.
-    virtual std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, std::string& error) = 0;
-    // Waits until no other run replaces files in folder.
-    virtual std::unique_ptr<FolderLock> lockFolder(const std::string& folder, std::string& error) = 0;
+    // Null, with failure set, when it cannot be made.
+    virtual std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) = 0;
+    // Waits until no other run replaces files in folder. Null, with failure
+    // set, when the folder cannot be locked.
+    virtual std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) = 0;
     // Gives every temporary, each synced and closed, its final name. When one
     // cannot take its name, those renamed before it get their earlier files
-    // back (or are removed where there was none), and failedPath names it.
-    virtual bool putInPlace(
-        const std::vector<TemporaryFile*>& temporaries, std::string& failedPath, std::string& error) = 0;
+    // back (or are removed where there was none), and the failure names it.
+    virtual Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) = 0;
     // Makes the renames in folder last through a power cut.
-    virtual bool syncFolder(const std::string& folder, std::string& error) = 0;
+    virtual Failure syncFolder(const std::string& folder) = 0;
 };
 
 // The operating system's own.

@@ -75,8 +75,8 @@ ConversionOutcome convertWithProgress(
     ticker.stop();
     dialog.close();
 
-    outcome.keepingError = output.keepingError();
-    if (outcome.ending == ConversionOutcome::Ending::Converted && !outcome.keepingError.empty())
+    outcome.keepingFailure = output.keepingFailure();
+    if (outcome.ending == ConversionOutcome::Ending::Converted && outcome.keepingFailure)
         outcome.ending = ConversionOutcome::Ending::NotKept;
     if (outcome.ending != ConversionOutcome::Ending::Converted)
         output.rollBack(before);
@@ -93,10 +93,10 @@ QStringList conversionMessages(const ConversionOutcome& outcome, const QString& 
         return {QString::fromStdString(outcome.report.counts.failureMessage(fileName.toStdString()))};
     if (outcome.ending == ConversionOutcome::Ending::NotKept)
         return {QStringLiteral("Could not keep the conversion of %1: %2")
-                    .arg(fileName, QString::fromStdString(outcome.keepingError))};
+                    .arg(fileName, QString::fromStdString(outcome.keepingFailure.reason))};
     const ConversionReport& report = outcome.report;
-    if (!report.fileRead)
-        return {QString::fromLatin1(kFileOpenErrorMessage) + '\n' + QString::fromStdString(report.readError)};
+    if (report.readFailure)
+        return {QString::fromLatin1(kFileOpenErrorMessage) + '\n' + QString::fromStdString(report.readFailure.reason)};
     QStringList messages;
     const std::vector<SkippedLine>& skipped = report.counts.skipped;
     if (!skipped.empty()) {

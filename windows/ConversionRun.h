@@ -18,7 +18,7 @@ struct ConversionOutcome {
     enum class Ending { Converted, Cancelled, OutOfMemory, NotKept, Refused };
     Ending ending = Ending::Converted;
     ConversionReport report;
-    std::string keepingError; // why the output could not be kept, for NotKept
+    Failure keepingFailure; // why the output could not be kept, for NotKept
 };
 
 // Converts one export into the run's kept output on a thread of its own,

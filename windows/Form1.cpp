@@ -162,18 +162,16 @@ void Form1::restore()
 
 void Form1::saveMap()
 {
-    const SaveResult result = saveAndLaunchMap(
-        [this](TextSink& page, std::string& error) { return m_output.writeMapPage(page, error); }, m_opener);
-    if (!result.saved)
-        m_messageBoxes.showMessage(result.failureMessage());
+    if (const Failure failure =
+            saveAndLaunchMap([this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
+        m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 
 void Form1::saveEarthDocument()
 {
-    const SaveResult result = saveForGoogleEarth(
-        [this](TextSink& document, std::string& error) { return m_output.writeEarthDocument(document, error); });
-    if (!result.saved)
-        m_messageBoxes.showMessage(result.failureMessage());
+    if (const Failure failure =
+            saveForGoogleEarth([this](TextSink& document) { return m_output.writeEarthDocument(document); }))
+        m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -165,7 +165,7 @@ void Form2::openSelectedFile()
         m_messageBoxes.showMessage(message.toStdString());
     // A file given up, unread or without an access point leaves the run,
     // the commands and the picker as they were.
-    if (outcome.ending != ConversionOutcome::Ending::Converted || !outcome.report.fileRead ||
+    if (outcome.ending != ConversionOutcome::Ending::Converted || outcome.report.readFailure ||
         outcome.report.counts.records == 0)
         return;
     emit converted();

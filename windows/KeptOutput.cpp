@@ -7,23 +7,23 @@ KeptOutput::KeptOutput(std::string_view siteBase)
 {
 }
 
-bool KeptOutput::writeMapPage(TextSink& sink, std::string& error)
+Failure KeptOutput::writeMapPage(TextSink& sink)
 {
-    if (!m_page.copyTo(sink, error))
-        return false;
+    if (Failure failure = m_page.copyTo(sink))
+        return failure;
     m_converter.mapPage().writePageEnd(sink);
-    return true;
+    return {};
 }
 
-bool KeptOutput::writeEarthDocument(TextSink& sink, std::string& error)
+Failure KeptOutput::writeEarthDocument(TextSink& sink)
 {
-    if (!m_document.copyTo(sink, error))
-        return false;
+    if (Failure failure = m_document.copyTo(sink))
+        return failure;
     m_converter.earthDocument().writeDocumentEnd(sink);
-    return true;
+    return {};
 }
 
-std::string KeptOutput::keepingError() const { return m_page.error().empty() ? m_document.error() : m_page.error(); }
+Failure KeptOutput::keepingFailure() const { return m_page.failure() ? m_page.failure() : m_document.failure(); }
 
 KeptOutput::Mark KeptOutput::mark() const { return {m_converter.checkpoint(), m_page.size(), m_document.size()}; }
 

@@ -19,14 +19,14 @@ public:
 
     SummaryConverter& converter() { return m_converter; }
 
-    // The whole page and the whole document, as the run has them now; false,
-    // with the system's reason in error, when they could not be read back.
-    bool writeMapPage(TextSink& sink, std::string& error);
-    bool writeEarthDocument(TextSink& sink, std::string& error);
+    // The whole page and the whole document, as the run has them now, or why
+    // they could not be read back.
+    Failure writeMapPage(TextSink& sink);
+    Failure writeEarthDocument(TextSink& sink);
 
-    // Why the text of the last conversion could not all be kept; empty
+    // Why the text of the last conversion could not all be kept; no failure
     // when it was.
-    std::string keepingError() const;
+    Failure keepingFailure() const;
 
     // A point of the run to come back to, when a conversion is given up.
     struct Mark {

@@ -7,7 +7,6 @@
 #include "platform/posix/TemporaryRegistry.h"
 
 #include <cerrno>
-#include <cstring>
 #include <random>
 
 #include <fcntl.h>
@@ -18,8 +17,6 @@
 namespace tarnivo {
 
 namespace {
-
-std::string reason(int errorNumber) { return std::strerror(errorNumber); }
 
 std::string besideName(const std::string& path, const char* kind)
 {
@@ -46,22 +43,22 @@ public:
         forgetTemporary(m_place);
     }
 
-    bool write(std::string_view text, std::string& error) override
+    Failure write(std::string_view text) override
     {
         while (!text.empty()) {
             const ssize_t written = ::write(m_descriptor, text.data(), text.size());
             if (written < 0 && errno == EINTR)
                 continue;
-            if (written <= 0) {
-                error = written < 0 ? reason(errno) : "nothing could be written";
-                return false;
-            }
+            if (written < 0)
+                return systemFailure(m_finalPath, errno);
+            if (written == 0)
+                return {m_finalPath, "nothing could be written"};
             text.remove_prefix(static_cast<std::size_t>(written));
         }
-        return true;
+        return {};
     }
 
-    bool syncAndClose(std::string& error) override
+    Failure syncAndClose() override
     {
         const bool synced = fsync(m_descriptor) == 0;
         const int syncError = errno;
@@ -69,8 +66,8 @@ public:
         const int closeError = errno;
         m_descriptor = -1;
         if (!synced || !closed)
-            error = reason(!synced ? syncError : closeError);
-        return synced && closed;
+            return systemFailure(m_finalPath, !synced ? syncError : closeError);
+        return {};
     }
 
     const std::string& finalPath() const override { return m_finalPath; }
@@ -113,7 +110,7 @@ struct KeptAside {
 
 class PosixOutputFileSystem : public OutputFileSystem {
 public:
-    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, std::string& error) override
+    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
     {
         struct stat earlier { };
         const bool hasEarlier = stat(finalPath.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode);
@@ -126,20 +123,20 @@ public:
                 break;
             auto file = std::make_unique<PosixTemporaryFile>(finalPath, std::move(path), descriptor);
             if (hasEarlier && fchmod(descriptor, earlier.st_mode & 07777) != 0) {
-                error = reason(errno);
+                failure = systemFailure(finalPath, errno);
                 return nullptr;
             }
             return file;
         }
-        error = reason(errno);
+        failure = systemFailure(finalPath, errno);
         return nullptr;
     }
 
-    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, std::string& error) override
+    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) override
     {
         const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {
-            error = reason(errno);
+            failure = systemFailure(folder, errno);
             return nullptr;
         }
         int locked;
@@ -147,15 +144,14 @@ public:
         // Kept on purpose: a file system without locks (some network ones)
         // still gets its files, only without taking turns.
         if (locked != 0 && errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
-            error = reason(errno);
+            failure = systemFailure(folder, errno);
             close(descriptor);
             return nullptr;
         }
         return std::make_unique<PosixFolderLock>(descriptor);
     }
 
-    bool putInPlace(
-        const std::vector<TemporaryFile*>& temporaries, std::string& failedPath, std::string& error) override
+    Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
     {
         const SignalsHeldBack signalsHeldBack;
         std::vector<KeptAside> kept;
@@ -166,10 +162,9 @@ public:
         for (std::size_t i = 0; i < temporaries.size(); ++i) {
             auto& temporary = static_cast<PosixTemporaryFile&>(*temporaries[i]);
             if (rename(temporary.path().c_str(), temporary.finalPath().c_str()) != 0) {
-                failedPath = temporary.finalPath();
-                error = reason(errno);
+                Failure failure = systemFailure(temporary.finalPath(), errno);
                 putBack(kept);
-                return false;
+                return failure;
             }
             kept[i].replaced = true;
             temporary.markInPlace();
@@ -178,24 +173,20 @@ public:
             if (!file.keptPath.empty())
                 unlink(file.keptPath.c_str());
         }
-        return true;
+        return {};
     }
 
-    bool syncFolder(const std::string& folder, std::string& error) override
+    Failure syncFolder(const std::string& folder) override
     {
         const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0) {
-            error = reason(errno);
-            return false;
-        }
+        if (descriptor < 0)
+            return systemFailure(folder, errno);
         // Kept on purpose: some file systems cannot sync a folder (EINVAL);
         // their renames are as lasting as they get.
         const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
         const int syncError = errno;
         close(descriptor);
-        if (!synced)
-            error = reason(syncError);
-        return synced;
+        return synced ? Failure() : systemFailure(folder, syncError);
     }
 
 private:

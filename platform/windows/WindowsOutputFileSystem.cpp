@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -45,7 +44,8 @@ int errnoOf(DWORD error)
     }
 }
 
-std::string lastReason() { return std::strerror(errnoOf(GetLastError())); }
+// The failure at path that GetLastError() tells of.
+Failure lastFailure(const std::string& path) { return systemFailure(path, errnoOf(GetLastError())); }
 
 std::string besideName(const std::string& path, const char* kind)
 {
@@ -101,31 +101,31 @@ public:
         }
     }
 
-    bool write(std::string_view text, std::string& error) override
+    Failure write(std::string_view text) override
     {
         while (!text.empty()) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), 1u << 30));
             DWORD written = 0;
             if (!WriteFile(m_file, text.data(), chunk, &written, nullptr) || written == 0) {
-                error = written == 0 && GetLastError() == ERROR_SUCCESS ? "nothing could be written" : lastReason();
-                return false;
+                if (written == 0 && GetLastError() == ERROR_SUCCESS)
+                    return {m_finalPath, "nothing could be written"};
+                return lastFailure(m_finalPath);
             }
             text.remove_prefix(written);
         }
-        return true;
+        return {};
     }
 
-    bool syncAndClose(std::string& error) override
+    Failure syncAndClose() override
     {
         const bool synced = FlushFileBuffers(m_file) != 0;
         const DWORD syncError = GetLastError();
         const bool closed = CloseHandle(m_file) != 0;
         m_file = INVALID_HANDLE_VALUE;
-        if (!synced || !closed) {
-            SetLastError(!synced ? syncError : GetLastError());
-            error = lastReason();
-        }
-        return synced && closed;
+        if (synced && closed)
+            return {};
+        SetLastError(!synced ? syncError : GetLastError());
+        return lastFailure(m_finalPath);
     }
 
     const std::string& finalPath() const override { return m_finalPath; }
@@ -172,7 +172,7 @@ class WindowsOutputFileSystem : public OutputFileSystem {
 public:
     // Kept on purpose: a replaced file does not pass its attributes on, as
     // a read-only one would refuse to be replaced anyway.
-    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, std::string& error) override
+    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string path = besideName(finalPath, ".part-");
@@ -183,19 +183,19 @@ public:
             if (GetLastError() != ERROR_FILE_EXISTS)
                 break;
         }
-        error = lastReason();
+        failure = lastFailure(finalPath);
         return nullptr;
     }
 
     // Folders cannot be locked on Windows; a mutex named after the folder's
     // full path, in any letter case, stands for it.
-    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, std::string& error) override
+    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) override
     {
         const DWORD attributes = GetFileAttributesA(folder.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             if (attributes != INVALID_FILE_ATTRIBUTES)
                 SetLastError(ERROR_PATH_NOT_FOUND);
-            error = lastReason();
+            failure = lastFailure(folder);
             return nullptr;
         }
         std::string fullPath(MAX_PATH, '\0');
@@ -208,21 +208,20 @@ public:
         const std::string name = "Local\\tarnivo-output-" + std::to_string(std::hash<std::string>()(fullPath));
         const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
         if (!mutex) {
-            error = lastReason();
+            failure = lastFailure(folder);
             return nullptr;
         }
         // An abandoned mutex belonged to a run that ended: ours now.
         const DWORD waited = WaitForSingleObject(mutex, INFINITE);
         if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-            error = lastReason();
+            failure = lastFailure(folder);
             CloseHandle(mutex);
             return nullptr;
         }
         return std::make_unique<WindowsFolderLock>(mutex);
     }
 
-    bool putInPlace(
-        const std::vector<TemporaryFile*>& temporaries, std::string& failedPath, std::string& error) override
+    Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
     {
         std::vector<KeptAside> kept;
         for (TemporaryFile* temporary : temporaries) {
@@ -235,10 +234,9 @@ public:
             // it, and returns once the move is on the disk.
             if (!MoveFileExA(temporary.path().c_str(), temporary.finalPath().c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-                failedPath = temporary.finalPath();
-                error = lastReason();
+                Failure failure = lastFailure(temporary.finalPath());
                 putBack(kept);
-                return false;
+                return failure;
             }
             kept[i].replaced = true;
             temporary.markInPlace();
@@ -247,12 +245,12 @@ public:
             if (!file.keptPath.empty())
                 DeleteFileA(file.keptPath.c_str());
         }
-        return true;
+        return {};
     }
 
     // The moves were written through to the disk; a folder has nothing
     // more to sync on Windows.
-    bool syncFolder(const std::string&, std::string&) override { return true; }
+    Failure syncFolder(const std::string&) override { return {}; }
 
 private:
     // A second name for the earlier file, which the move then leaves in

@@ -20,7 +20,7 @@ TEST_P(GoldenOutput, MatchesTheReviewedPageAndDocument)
     const std::string name = GetParam();
     KeptConversion converter(kSite);
     const ConversionReport report = converter.ConvertSummary(TARNIVO_TEST_DATA, name + ".kivel");
-    ASSERT_TRUE(report.fileRead) << report.readError;
+    ASSERT_FALSE(report.readFailure) << report.readFailure.reason;
     expectMatchesGolden(converter.AssemblePage(), name + ".map.html");
     expectMatchesGolden(converter.BuildEarthDocument(), name + ".kml");
 }

@@ -39,7 +39,7 @@ protected:
     {
         const GoldenLog& log = GetParam();
         const ConversionReport report = converter.ConvertSummary(folder, fileName);
-        EXPECT_TRUE(report.fileRead) << report.readError;
+        EXPECT_FALSE(report.readFailure) << report.readFailure.reason;
         EXPECT_EQ(report.counts.failure, "");
         EXPECT_EQ(report.counts.records, log.records);
         EXPECT_TRUE(report.counts.skipped.empty());

@@ -68,9 +68,8 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
     for (const Case& c : {Case {"", kFolderInPlaceOfFileReason}, Case {"missing.kivel", "No such file or directory"},
              Case {"folder.kivel", kFolderInPlaceOfFileReason}}) {
         const ConversionReport report = converter.ConvertSummary(folder(), c.fileName);
-        EXPECT_FALSE(report.fileRead) << c.fileName;
-        EXPECT_EQ(report.readError, c.reason) << c.fileName;
-        EXPECT_EQ(report.path, (std::filesystem::path(folder()) / c.fileName).string());
+        EXPECT_EQ(report.readFailure.path, (std::filesystem::path(folder()) / c.fileName).string());
+        EXPECT_EQ(report.readFailure.reason, c.reason) << c.fileName;
     }
     EXPECT_EQ(converter.AssemblePage(), pageBefore);
     EXPECT_EQ(converter.BuildEarthDocument(), documentBefore);
@@ -82,7 +81,7 @@ TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
     write("empty.kivel", "");
     KeptConversion converter(kSite);
     const ConversionReport report = converter.ConvertSummary(folder(), "empty.kivel");
-    EXPECT_TRUE(report.fileRead);
+    EXPECT_FALSE(report.readFailure) << report.readFailure.reason;
     EXPECT_EQ(report.counts.lines, 0u);
     EXPECT_NE(converter.AssemblePage().find("new GPoint(-ww.www, nn.nnn)"), std::string::npos);
 }

@@ -33,9 +33,9 @@ protected:
 
     std::filesystem::path m_home;
     KeptMapPage m_page {"https://maps.example.net"};
-    const TextWriter m_writePage = [this](TextSink& page, std::string&) {
+    const TextWriter m_writePage = [this](TextSink& page) {
         page.write(m_page.AssemblePage());
-        return true;
+        return Failure();
     };
     RecordingOpener m_opener;
 };
@@ -56,9 +56,8 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
     const std::string path = (m_home / "Desktop" / "map.html").string();
     writeTestFile(path, "an older page that is longer than the new one" + std::string(100000, '.'));
     for (int press = 1; press <= 2; ++press) {
-        const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
-        EXPECT_TRUE(result.saved) << result.error;
-        EXPECT_EQ(result.path, path);
+        const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+        EXPECT_FALSE(failure) << writeFailureMessage(failure);
     }
     EXPECT_EQ(readTestFile(path), m_page.AssemblePage() + "\r\n");
     EXPECT_EQ(m_opener.opened, std::vector<std::string>(2, path));
@@ -67,10 +66,9 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
 TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 {
     std::filesystem::create_directories(m_home / "Desktop" / "map.html");
-    const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
-    EXPECT_FALSE(result.saved);
-    EXPECT_EQ(
-        result.failureMessage(), "Could not write " + (m_home / "Desktop" / "map.html").string() + ": Is a directory");
+    const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+    EXPECT_EQ(writeFailureMessage(failure),
+        "Could not write " + (m_home / "Desktop" / "map.html").string() + ": Is a directory");
     EXPECT_TRUE(m_opener.opened.empty());
     EXPECT_TRUE(std::filesystem::is_directory(m_home / "Desktop" / "map.html"));
 }
@@ -78,21 +76,21 @@ TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 TEST_F(DesktopCommands, WithoutDesktopFilesGoHome)
 {
     configureDesktop("$HOME/Missing");
-    const SaveResult result = saveForGoogleEarth([](TextSink& document, std::string&) {
-        document.write(KeptEarthDocument().BuildEarthDocument());
-        return true;
+    const std::string document = KeptEarthDocument().BuildEarthDocument();
+    const Failure failure = saveForGoogleEarth([&document](TextSink& sink) {
+        sink.write(document);
+        return Failure();
     });
-    EXPECT_TRUE(result.saved) << result.error;
-    EXPECT_EQ(result.path, (m_home / "GoogleEarth.kml").string());
+    EXPECT_FALSE(failure) << writeFailureMessage(failure);
+    EXPECT_EQ(readTestFile((m_home / "GoogleEarth.kml").string()), document + "\r\n");
 }
 
 TEST_F(DesktopCommands, WithoutDesktopOrHomeNothingIsWritten)
 {
     setenv("HOME", "", 1);
     setenv("XDG_CONFIG_HOME", "", 1);
-    const SaveResult result = saveAndLaunchMap(m_writePage, m_opener);
-    EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.failureMessage(), "Could not write map.html: there is no desktop or home folder");
+    const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+    EXPECT_EQ(writeFailureMessage(failure), "Could not write map.html: there is no desktop or home folder");
     EXPECT_TRUE(m_opener.opened.empty());
 }
 

@@ -20,26 +20,22 @@ class FailingFileSystem : public OutputFileSystem {
 public:
     std::string fullDiskFor; // final file name whose writes fail
 
-    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, std::string& error) override
+    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
     {
-        auto file = systemFileSystem().createTemporary(finalPath, error);
+        auto file = systemFileSystem().createTemporary(finalPath, failure);
         if (file && std::filesystem::path(finalPath).filename() == fullDiskFor)
             return std::make_unique<FullDiskFile>(std::move(file));
         return file;
     }
-    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, std::string& error) override
+    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) override
     {
-        return systemFileSystem().lockFolder(folder, error);
+        return systemFileSystem().lockFolder(folder, failure);
     }
-    bool putInPlace(
-        const std::vector<TemporaryFile*>& temporaries, std::string& failedPath, std::string& error) override
+    Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
     {
-        return systemFileSystem().putInPlace(unwrapped(temporaries), failedPath, error);
+        return systemFileSystem().putInPlace(unwrapped(temporaries));
     }
-    bool syncFolder(const std::string& folder, std::string& error) override
-    {
-        return systemFileSystem().syncFolder(folder, error);
-    }
+    Failure syncFolder(const std::string& folder) override { return systemFileSystem().syncFolder(folder); }
 
 private:
     class FullDiskFile : public TemporaryFile {
@@ -48,12 +44,8 @@ private:
             : m_file(std::move(file))
         {
         }
-        bool write(std::string_view, std::string& error) override
-        {
-            error = "No space left on device";
-            return false;
-        }
-        bool syncAndClose(std::string& error) override { return m_file->syncAndClose(error); }
+        Failure write(std::string_view) override { return {finalPath(), "No space left on device"}; }
+        Failure syncAndClose() override { return m_file->syncAndClose(); }
         const std::string& finalPath() const override { return m_file->finalPath(); }
         std::unique_ptr<TemporaryFile> m_file;
     };
@@ -90,7 +82,7 @@ bool commitThree(const std::filesystem::path& folder, OutputFileSystem& fileSyst
         sink->write(text);
     committed = committed && set.commit();
     if (failure)
-        *failure = set.failure().failureMessage();
+        *failure = writeFailureMessage(set.failure());
     return committed;
 }
 
@@ -169,7 +161,7 @@ TEST(OutputSet, MissingFolderIsReported)
     OutputSet set(folder.string());
     set.add("map.html");
     EXPECT_FALSE(set.open());
-    EXPECT_EQ(set.failure().failureMessage(),
+    EXPECT_EQ(writeFailureMessage(set.failure()),
         "Could not write " + (folder / "map.html").string() + ": No such file or directory");
 }
 

@@ -16,8 +16,8 @@ namespace {
 std::string readBack(SpooledText& spooled)
 {
     StringSink sink;
-    std::string error;
-    EXPECT_TRUE(spooled.copyTo(sink, error)) << error;
+    const Failure failure = spooled.copyTo(sink);
+    EXPECT_FALSE(failure) << failure.reason;
     return sink.take();
 }
 
@@ -42,7 +42,7 @@ TEST(SpooledText, KeepsWhatIsWrittenAndDropsWhatIsTruncated)
         expected += "tail";
         EXPECT_EQ(readBack(spooled), expected) << size;
     }
-    EXPECT_TRUE(spooled.error().empty());
+    EXPECT_FALSE(spooled.failure()) << spooled.failure().reason;
 }
 
 // A disk that fills up (here a limit on the size of files): the failure is
@@ -61,9 +61,9 @@ TEST(SpooledText, FailedWriteIsToldUntilTruncatedAway)
         spooled.write(std::string(1 << 20, 'a')); // flushes the first piece
         for (int i = 0; i < 8; ++i)
             spooled.write(std::string(1 << 20, 'b'));
-        const bool told = spooled.error() == "File too large";
+        const bool told = spooled.failure().reason == "File too large";
         spooled.truncate(kept);
-        const bool whole = spooled.error().empty() && readBack(spooled) == std::string(1 << 20, 'a');
+        const bool whole = !spooled.failure() && readBack(spooled) == std::string(1 << 20, 'a');
         _exit(told && whole ? 0 : 1);
     }
     int status = 0;

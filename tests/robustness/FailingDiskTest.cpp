@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -67,7 +66,7 @@ bool mountSmallDisk(const std::filesystem::path& folder, std::string& why)
 {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tarnivo-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
-        why = std::string("cannot mount a small file system here: ") + std::strerror(errno);
+        why = "cannot mount a small file system here: " + systemReason(errno);
         return false;
     }
     return true;
@@ -84,7 +83,7 @@ int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder,
     writeTestFile((folder / kEarthFileName).string(), kEarlierDocument);
     if (disk.refusal == Refusal::ReadOnly &&
         mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
-        outcome = std::string("cannot make the file system read-only: ") + std::strerror(errno);
+        outcome = "cannot make the file system read-only: " + systemReason(errno);
         return kCannotRefuseHere;
     }
     if (disk.refusal == Refusal::FileSizeLimit) {
@@ -95,16 +94,14 @@ int refuseAndWrite(const FailingDisk& disk, const std::filesystem::path& folder,
 
     const std::string page = converter.AssemblePage();
     const std::string document = converter.BuildEarthDocument();
-    for (const SaveResult& result : {saveTextFile(folder.string(), kMapFileName,
-                                         [&](TextSink&sink, std::string&) {
-                                             sink.write(page);
-                                             return true;
-                                         }),
-             saveTextFile(folder.string(), kEarthFileName, [&](TextSink&sink, std::string&) {
-                 sink.write(document);
-                 return true;
-             })})
-        outcome += result.saved ? "saved " + result.path + "\n" : result.failureMessage() + "\n";
+    for (const auto& [fileName, text] : {std::pair {kMapFileName, &page}, std::pair {kEarthFileName, &document}}) {
+        const Failure failure = saveTextFile(folder.string(), fileName, [text = text](TextSink& sink) {
+            sink.write(*text);
+            return Failure();
+        });
+        outcome +=
+            failure ? writeFailureMessage(failure) + "\n" : "saved " + outputPath(folder.string(), fileName) + "\n";
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int status = runConvertCommand({exportPath, "-o", folder.string()}, "", out, err);

@@ -341,7 +341,7 @@ void FilePickerTest::endingsAreToldAsTheCommandLineTellsThem()
     QFETCH(QStringList, messages);
     ConversionOutcome outcome;
     outcome.ending = static_cast<ConversionOutcome::Ending>(ending);
-    outcome.keepingError = "No space left on device";
+    outcome.keepingFailure = {"", "No space left on device"};
     QCOMPARE(conversionMessages(outcome, "walk.kivel"), messages);
 }
 

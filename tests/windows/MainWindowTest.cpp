@@ -297,12 +297,11 @@ void MainWindowTest::saveFailureNamesPathAndReason()
     const QDir desktop(m_run->desktopFolder());
     QVERIFY(desktop.mkpath(fileName + "/kept"));
     const std::string folder = m_run->desktopFolder().toStdString();
-    const SaveResult expected =
-        saveTextFile(folder, qPrintable(fileName), [](TextSink&, std::string&) { return true; });
-    QVERIFY(!expected.saved);
+    const Failure expected = saveTextFile(folder, qPrintable(fileName), [](TextSink&) { return Failure(); });
+    QVERIFY(expected);
 
     QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);
-    QCOMPARE(shownMessages(), QStringList({kConversionNotice, QString::fromStdString(expected.failureMessage())}));
+    QCOMPARE(shownMessages(), QStringList({kConversionNotice, QString::fromStdString(writeFailureMessage(expected))}));
     QVERIFY(shownMessages().last().contains(desktop.filePath(fileName)));
     QVERIFY(m_run->opener.opened.empty());
     QVERIFY(QFileInfo(desktop.filePath(fileName + "/kept")).isDir());
