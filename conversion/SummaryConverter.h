@@ -13,10 +13,6 @@
 
 namespace tarnivo {
 
-// What the windows tell the user around a conversion.
-inline constexpr const char* kConversionNotice = "This may take a while depending on the size of your file.";
-inline constexpr const char* kFileOpenErrorMessage = "File open error, Please select a file first.";
-
 struct ConversionReport {
     Failure readFailure; // the file and the system's reason, when it could not be read
     LogReadCounts counts;

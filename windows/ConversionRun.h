@@ -12,6 +12,10 @@ namespace tarnivo {
 
 class KeptOutput;
 
+// The first line of the message for a file that could not be read, or when
+// no file was selected; the system's reason follows on a second line.
+inline constexpr const char* kFileOpenErrorMessage = "File open error, Please select a file first.";
+
 // How a conversion the window ran ended.
 struct ConversionOutcome {
     // Refused: a log of no kind Tarnivo reads, or a netxml that is not well-formed.

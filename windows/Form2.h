@@ -15,6 +15,9 @@ namespace tarnivo {
 class MessageBoxes;
 class KeptOutput;
 
+// Shown when Open is pressed, before the conversion starts.
+inline constexpr const char* kConversionNotice = "This may take a while depending on the size of your file.";
+
 // The file picker: a drive list, a folder list and a list of the folder's
 // "*.kivel" files, a box echoing the name of the file last clicked, and the
 // commands Open, which converts the selected file, and Cancel. It is an

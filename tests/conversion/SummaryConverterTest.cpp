@@ -73,7 +73,6 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
     }
     EXPECT_EQ(converter.AssemblePage(), pageBefore);
     EXPECT_EQ(converter.BuildEarthDocument(), documentBefore);
-    EXPECT_STREQ(kFileOpenErrorMessage, "File open error, Please select a file first.");
 }
 
 TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)

@@ -364,7 +364,7 @@ void FilePickerTest::openWithoutSelectionReportsAndChangesNothing()
 
     pressOpen(m_picker);
     QCOMPARE(shownMessages(),
-        QStringList({kConversionNotice, QString::fromLatin1(kFileOpenErrorMessage) + "\nIs a directory"}));
+        QStringList({kConversionNotice, "File open error, Please select a file first.\nIs a directory"}));
     QVERIFY(m_picker->isVisible());
     QVERIFY(m_run->mainWindow().isMinimized());
     QVERIFY(!control<QPushButton>(&m_run->mainWindow(), "Command1")->isEnabled());
