@@ -63,8 +63,9 @@ void MapPageBuilder::AddMarker(const ApRecord& record)
     m_windowText += hemisphere(record.Longitude, "E ", "W ");
     m_windowText += record.Longitude;
 
-    // The page shows every colon of a marker as "-": MAC separators, the
-    // "GPS:" label, colons in a network name. The template itself has none.
+    // Kept on purpose: the page shows every colon of a marker as "-" (MAC
+    // separators, the "GPS:" label, colons in a network name), as its maps
+    // always have; the Earth document keeps them. The template has none.
     std::replace(m_ssidText.begin(), m_ssidText.end(), ':', '-');
     std::replace(m_windowText.begin(), m_windowText.end(), ':', '-');
 

@@ -46,6 +46,11 @@ void makeSsidToken(std::string_view networkName, std::string& token);
 
 // The MacText of a hardware address: the address followed by one space, as
 // the summary export spaces it; "nullid " when there is none.
+//
+// Kept on purpose: a missing address reads "nullid" like a hidden network's
+// name, as every empty "(  )" field of an export always has on the map and
+// in the Earth document. Merging and the detailed facts go by the address
+// itself (ApRecord::details), which stays empty.
 void makeMacText(std::string_view mac, std::string& macText);
 
 } // namespace tarnivo

@@ -36,8 +36,9 @@ inline constexpr std::uint32_t kKeyValueBufferSize = 1024;
 //
 // Kept on purpose: a number's closing zero byte goes like a text's closing
 // NUL, and the digits of each byte lose their leading zero, so 258 (bytes
-// 02 01 00 00) reads as "&h012", that is "18", not "258". Callers that
-// stored numbers this way read them back this way.
+// 02 01 00 00) reads as "&h012", that is "18", not "258". The tool's
+// locations are texts, so this only decides what a number stored there by
+// mistake becomes, and it becomes what it always has.
 // An absent key or value, a value that is empty or longer than the buffer,
 // or any other failure: false, and KeyVal becomes empty.
 bool GetKeyValue(Registry& registry, RegistryRoot KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,

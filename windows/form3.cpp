@@ -195,7 +195,7 @@ void form3::StartSysInfo() { tarnivo::StartSysInfo(m_registry, m_programStarter,
 
 void form3::keyPressEvent(QKeyEvent* event)
 {
-    // Escape presses the cancel button, which is Donate.
+    // Kept on purpose (see form3.h): Escape presses the cancel button, Donate.
     if (event->matches(QKeySequence::Cancel)) {
         m_Command1->click();
         return;

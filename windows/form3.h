@@ -20,9 +20,12 @@ class Registry;
 // System Info (starts the system information tool). The donation page is
 // donate.html of the site at siteBase. A small fixed dialog,
 // modeless and owned by no other window; OK and the close button unload it
-// (it deletes itself). Escape presses Donate, which is both the default and
-// the cancel button; Enter presses the button that has the focus, OK at
+// (it deletes itself). Enter presses the button that has the focus, OK at
 // first.
+//
+// Kept on purpose: Donate is both the default and the cancel button, the
+// roles the box's buttons have always had, so Escape presses Donate and
+// opens the donation page instead of closing the box.
 class form3 : public QDialog {
     Q_OBJECT
 
