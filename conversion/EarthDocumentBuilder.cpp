@@ -16,14 +16,6 @@ const TextTemplate& placemarkTemplate()
     return filler;
 }
 
-std::string_view trimSpaces(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 EarthDocumentBuilder::EarthDocumentBuilder(TextSink& document)
@@ -40,7 +32,7 @@ void EarthDocumentBuilder::AddPlacemark(const ApRecord& record)
     m_kmlpoi.clear();
     placemarkTemplate().appendFilled(m_kmlpoi, {record.Longitude, record.Latitude, m_name});
     if (!m_headWritten) {
-        m_document->write(trimSpaces(kmlheader));
+        m_document->write(kmlheader);
         m_headWritten = true;
     }
     m_document->write(m_kmlpoi);
@@ -49,8 +41,8 @@ void EarthDocumentBuilder::AddPlacemark(const ApRecord& record)
 void EarthDocumentBuilder::writeDocumentEnd(TextSink& end) const
 {
     if (!m_headWritten)
-        end.write(trimSpaces(kmlheader));
-    end.write(trimSpaces(kmlfooter));
+        end.write(kmlheader);
+    end.write(kmlfooter);
 }
 
 } // namespace tarnivo

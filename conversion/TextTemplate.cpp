@@ -6,7 +6,6 @@
 namespace tarnivo {
 
 TextTemplate::TextTemplate(std::string_view text, std::initializer_list<std::string_view> placeholders)
-    : m_text(text)
 {
     std::size_t literalStart = 0;
     std::size_t position = 0;

@@ -19,15 +19,12 @@ public:
     void appendFilled(std::string& out, std::initializer_list<std::string_view> values) const;
     std::string filled(std::initializer_list<std::string_view> values) const;
 
-    std::string_view text() const { return m_text; }
-
 private:
     struct Piece {
         std::string_view literal; // text before the placeholder
         int placeholder; // index into the values, or -1 after the last literal
     };
 
-    std::string_view m_text;
     std::vector<Piece> m_pieces;
     std::size_t m_literalSize = 0;
 };
