@@ -3,26 +3,20 @@
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
 #include "conversion/LogFormat.h"
-#include "conversion/PageHeadTemplate.h"
 #include "conversion/SummaryConverter.h"
-#include "conversion/TextTemplate.h"
-#include "tests/robustness/OutputInvariants.h"
+#include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
 #include <sanitizer/allocator_interface.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 using namespace tarnivo;
 
 namespace {
-
-constexpr const char* kSite = "file:///usr/share/tarnivo/web";
 
 // The conversion may hold its input, its outputs and their building buffers
 // at once, a few times over; anything beyond this grows with something else.
@@ -39,16 +33,6 @@ void noteAllocation(const volatile void*, std::size_t)
 
 void noteRelease(const volatile void*) { }
 
-void failOn(const char* what, const std::vector<std::string>& faults)
-{
-    if (faults.empty())
-        return;
-    std::fprintf(stderr, "%s:\n", what);
-    for (const std::string& fault : faults)
-        std::fprintf(stderr, "  %s\n", fault.c_str());
-    std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -64,14 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // WiGLE CSV and netxml logs have fuzzers of their own.
     if (logFormatOf(bytes.substr(0, kLogFormatBytes)) != LogFormat::SummaryExport)
         return 0;
-    static const std::string pageHead = TextTemplate(kPageHeadTemplate, {"@SITE@"}).filled({kSite});
 
     const std::size_t before = __sanitizer_get_current_allocated_bytes();
     g_peakBytes = before;
     g_measuring = true;
     StringSink page;
     StringSink document;
-    SummaryConverter converter(kSite, page, document);
+    SummaryConverter converter(kFuzzedSite, page, document);
     const ExportReadCounts first = converter.convertExport(std::string(bytes));
     const ExportReadCounts second = converter.convertExport(std::string(bytes));
     converter.mapPage().writePageEnd(page);
@@ -90,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ApRecord> taken = recordsOfExport(bytes);
     std::vector<ApRecord> records = taken;
     records.insert(records.end(), taken.begin(), taken.end());
-    failOn("map.html", mapPageFaults(page.text(), pageHead, records));
+    failOn("map.html", mapPageFaults(page.text(), fuzzedPageHead(), records));
     failOn("GoogleEarth.kml", earthDocumentFaults(document.text(), records));
     return 0;
 }

@@ -3,7 +3,7 @@
 // and give the same records; a conversion's outputs must hold for its records.
 
 #include "conversion/NetxmlReader.h"
-#include "fuzz/LogChecks.h"
+#include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
 

@@ -4,7 +4,7 @@
 
 #include "conversion/RecordFields.h"
 #include "conversion/WigleCsvReader.h"
-#include "fuzz/LogChecks.h"
+#include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
 

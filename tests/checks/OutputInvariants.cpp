@@ -1,4 +1,4 @@
-#include "tests/robustness/OutputInvariants.h"
+#include "tests/checks/OutputInvariants.h"
 
 #include "conversion/TextEncoding.h"
 
@@ -515,6 +515,24 @@ std::vector<std::string> readCountFaults(std::string_view bytes, const ExportRea
         const std::string_view line = withoutBlanks(lines[skipped.lineNumber - 1]);
         if (line.empty() || line.front() == '#')
             faults.add("skipped line " + std::to_string(skipped.lineNumber) + " is blank or a comment");
+    }
+    return faults.list();
+}
+
+std::vector<std::string> logCountFaults(const LogReadCounts& counts, std::size_t taken)
+{
+    Faults faults;
+    if (counts.records != taken)
+        faults.add("counted " + std::to_string(counts.records) + " records of " + std::to_string(taken));
+    std::size_t previous = 0;
+    for (const SkippedLine& line : counts.skipped) {
+        if (line.lineNumber < previous || line.lineNumber == 0)
+            faults.add("skipped line " + std::to_string(line.lineNumber) + " out of order");
+        previous = line.lineNumber;
+    }
+    for (const LeftOutCount& kind : counts.leftOut) {
+        if (kind.count == 0 || kind.singular.empty() || kind.plural.empty())
+            faults.add("left-out kind \"" + kind.singular + "\" is empty");
     }
     return faults.list();
 }

@@ -2,6 +2,7 @@
 
 #include "conversion/ApRecord.h"
 #include "conversion/ExportReader.h"
+#include "conversion/LogReadCounts.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace tarnivo {
 
 // What a conversion must give for any bytes at all, checked the same way by
-// the tests and by the fuzzer. Each function returns the faults it finds,
+// the tests and by the fuzzers. Each function returns the faults it finds,
 // one sentence each; none means the output holds.
 
 // The records that the reader takes from an export, in order, with the
@@ -21,6 +22,10 @@ std::vector<ApRecord> recordsOfExport(std::string_view bytes);
 // record, a header line or a skipped line with one of the reader's reasons,
 // and the skipped lines are listed once each, in order.
 std::vector<std::string> readCountFaults(std::string_view bytes, const ExportReadCounts& counts);
+
+// The counts of reading any log that gave taken records: the records all
+// counted, the skipped lines in order, each kind left out named and counted.
+std::vector<std::string> logCountFaults(const LogReadCounts& counts, std::size_t taken);
 
 // The map page after conversions that took records, in this order: ASCII
 // with CR LF line ends; the fixed page head; the map centred on the first

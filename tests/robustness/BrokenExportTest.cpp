@@ -1,5 +1,5 @@
 #include "conversion/MapPageBuilder.h"
-#include "tests/robustness/OutputInvariants.h"
+#include "tests/checks/OutputInvariants.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ConvertCommandRun.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,5 +1,5 @@
 #include "conversion/LogReader.h"
-#include "tests/robustness/OutputInvariants.h"
+#include "tests/checks/OutputInvariants.h"
 #include "tests/robustness/PageScripts.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/KeptText.h"
