@@ -39,25 +39,40 @@ Failure readInput(const std::string& file, const RecordTaker& takeRecord, LogRea
     return {};
 }
 
+// "a", "a and b", "a, b and c": items as a sentence lists them.
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
 // ", 14 GSM rows and 2 probes left out", or nothing.
 std::string leftOutText(const std::vector<LeftOutCount>& leftOut)
 {
-    std::string text;
-    for (std::size_t i = 0; i < leftOut.size(); ++i) {
-        text += i == 0 ? ", " : i + 1 == leftOut.size() ? " and " : ", ";
-        text += counted(leftOut[i].count, leftOut[i].singular.c_str(), leftOut[i].plural.c_str());
-    }
-    return text.empty() ? text : text + " left out";
+    std::vector<std::string> counts;
+    for (const LeftOutCount& kind : leftOut)
+        counts.push_back(counted(kind.count, kind.singular.c_str(), kind.plural.c_str()));
+    return counts.empty() ? std::string() : ", " + listed(counts) + " left out";
+}
+
+// ", 9 records merged into another of the same MAC", or nothing when no
+// record was.
+std::string mergedText(std::size_t merged)
+{
+    return merged == 0 ? std::string()
+                       : ", " + counted(merged, "record", "records") + " merged into another of the same MAC";
 }
 
 // "map.html and GoogleEarth.kml", or "map.html, GoogleEarth.kml and
 // map.geojson", each in folder.
 std::string writtenText(const std::string& folder, const std::vector<std::string_view>& fileNames)
 {
-    std::string text;
-    for (std::size_t i = 0; i < fileNames.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == fileNames.size() ? " and " : ", ") + outputPath(folder, fileNames[i]);
-    return text;
+    std::vector<std::string> paths;
+    for (const std::string_view name : fileNames)
+        paths.push_back(outputPath(folder, name));
+    return listed(paths);
 }
 
 } // namespace
@@ -120,8 +135,7 @@ int convertFiles(
         << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
         << " skipped" << leftOutText(leftOut.leftOut);
     if (onePerAccessPoint)
-        out << ", " << counted(onePerAccessPoint->mergedCount(), "record", "records")
-            << " merged into another of the same MAC";
+        out << mergedText(onePerAccessPoint->mergedCount());
     out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
     return kConverted;
 }

@@ -81,6 +81,20 @@ TEST_F(SelectedOutputs, OnePerApMergesAcrossRecordsAndFiles)
     EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
 }
 
+// Every MAC of this export is its own: the outputs are the default ones,
+// and the summary line says nothing of merging.
+TEST_F(SelectedOutputs, OnePerApWithoutRepeatsMergesNothing)
+{
+    const CommandRun run =
+        convert({"--one-per-ap", testDataPath("gpsbabel-netstumbler.kivel"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+        "Converted 1 file: 37 access points taken, 0 lines skipped. Wrote " + path("map.html") + " and " +
+            path("GoogleEarth.kml") + "\n");
+    expectMatchesGolden(textOfFile(path("map.html")), "gpsbabel-netstumbler.map.html");
+    expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), "gpsbabel-netstumbler.kml");
+}
+
 TEST_F(SelectedOutputs, OnePerApWithDetailsKeepsTheBestSnr)
 {
     const CommandRun run =
