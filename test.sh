@@ -5,23 +5,33 @@ set -euo pipefail
 cd "$(dirname "$0")"
 TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh
 
+# Every tracked C++ file laid out as .clang-format says, before any build.
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+
 # A build that left a suite out fails here instead of passing without it.
+# Each name is a test's or, for GoogleTest and Qt Test, the program's that
+# runs a suite's tests.
 expectSuites() {
   local folder="$1"
   shift
   local listed
-  listed="$(ctest --test-dir "$folder" -N)"
+  listed="$(ctest --test-dir "$folder" --show-only=json-v1)"
   for suite in "$@"; do
-    if ! grep -q -- "$suite" <<<"$listed"; then
-      echo "test.sh: $folder has no test matching $suite; see its configure output" >&2
+    if ! grep -qE "[/\"]${suite//./\\.}(\\.exe)?\"" <<<"$listed"; then
+      echo "test.sh: $folder has no test $suite; see its configure output" >&2
       exit 1
     fi
   done
 }
+linuxSuites=(
+  conversion_tests platform_tests site_base_tests output_tests app_tests convert_program_tests
+  tarnivo-convert.ConvertsTheBundledExample robustness_tests
+  MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest
+  web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium
+)
 
 scripts/build.sh build
-expectSuites build 'ExportReader\.' 'GetKeyValue' 'SiteAddress' 'OutputSet\.' 'ConvertCommand\.' \
-  'BrokenExport\.' 'MainWindowTest' 'AboutBoxTest' 'web\.MapPageInChromium'
+expectSuites build "${linuxSuites[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
 
@@ -30,14 +40,15 @@ ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
 windowsStart=$SECONDS
 scripts/build-windows.sh build-windows -DTARNIVO_LINUX_BUILD="$PWD/build"
 windowsBuilt=$SECONDS
-expectSuites build-windows 'wine\.WriteTestRegistry' 'conversion_tests' 'output_tests' 'platform_tests' \
-  'site_base_tests' 'app_tests' 'tarnivo-convert\.SameOutputAsLinux'
+expectSuites build-windows wine.WriteTestRegistry conversion_tests output_tests platform_tests site_base_tests \
+  app_tests tarnivo-convert.ConvertsTheBundledExample tarnivo-convert.SameOutputAsLinux
 ctest --test-dir build-windows --output-on-failure --timeout 300 -j "$(nproc)"
 echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SECONDS - windowsBuilt)) s"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang, which also builds the fuzzer whose corpus CTest replays;
+# built by clang, which also builds the fuzzers whose corpora CTest replays;
 # any sanitizer report fails its test.
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTARNIVO_SANITIZE=ON
-expectSuites build-sanitize 'ExportReader\.' 'BrokenExport\.' 'fuzz\.ReplaysCorpus'
+expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus fuzz.ReplaysWigleCsvCorpus \
+  fuzz.ReplaysNetxmlCorpus
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"

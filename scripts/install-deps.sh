@@ -13,6 +13,8 @@ packages=(
 )
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
+  # The layout check of ./test.sh, with the project's .clang-format.
+  packages+=(clang-format)
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
   # GoogleTest sources to build for it, dpkg-source to unpack Debian's
   # expat sources for it, and Wine to run them.
