@@ -14,7 +14,9 @@ using namespace tarnivo;
 
 namespace {
 
-// Each record's coordinates are signed decimal degrees in range.
+// Each record's coordinates are signed decimal degrees in range; its SSID
+// token holds no space or "-" and is "nullid" for a hidden network (a name
+// of only spaces and dashes leaves it empty, as a summary export's does).
 std::vector<std::string> recordFaults(const std::vector<ApRecord>& records)
 {
     std::vector<std::string> faults;
@@ -25,7 +27,9 @@ std::vector<std::string> recordFaults(const std::vector<ApRecord>& records)
         const bool longitude = readSignedDegrees(record.Longitude, 180, value, isZero) && value == record.Longitude;
         if (!latitude || !longitude)
             faults.push_back("coordinates " + record.Latitude + ", " + record.Longitude + " out of range");
-        if (record.Ssid.empty() || record.MacText.empty() || record.MacText.back() != ' ')
+        const bool hidden = record.details.networkName.empty();
+        const bool token = hidden ? record.Ssid == "nullid" : record.Ssid.find_first_of(" -") == std::string::npos;
+        if (!token || record.MacText.empty() || record.MacText.back() != ' ')
             faults.push_back("SSID token or MAC text of " + record.details.networkName + " malformed");
     }
     return faults;

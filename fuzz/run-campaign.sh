@@ -33,8 +33,10 @@ fi
 
 build=build-fuzz
 instrumentation="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+# The configure output shows what the build leaves out (a fuzzer without
+# libFuzzer or libxml2); the build's own output stays quiet.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$instrumentation" -DTARNIVO_BUILD_TESTS=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="$instrumentation" -DTARNIVO_BUILD_TESTS=OFF
 cmake --build "$build" --target "$target-fuzzer" -j "$(nproc)" >/dev/null
 
 mkdir -p "$build/$learnt" "$build/findings"
