@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh
 
-# Every tracked C++ file laid out as .clang-format says, before any build.
+# Before any build: every tracked C++ file laid out as .clang-format says,
+# and no layer including one above it.
 git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror
+scripts/check-layers.sh
 
 # A build that left a suite out fails here instead of passing without it.
 # Each name is a test's or, for GoogleTest and Qt Test, the program's that
