@@ -136,6 +136,10 @@ void appendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
+namespace {
+
+// UTF-16 code units, little- or big-endian, as UTF-8. An unpaired surrogate
+// and a last odd byte give U+FFFD.
 std::string utf16AsUtf8(std::string_view bytes, bool bigEndian)
 {
     const auto unitAt = [&](std::size_t position) -> char32_t {
@@ -162,6 +166,8 @@ std::string utf16AsUtf8(std::string_view bytes, bool bigEndian)
         appendUtf8(utf8, kReplacementCharacter);
     return utf8;
 }
+
+} // namespace
 
 namespace {
 

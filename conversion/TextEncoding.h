@@ -15,10 +15,6 @@ namespace tarnivo {
 // UTF-16, anything else is read as Windows-1252.
 std::string exportTextAsUtf8(std::string bytes);
 
-// UTF-16 code units, little- or big-endian, as UTF-8. An unpaired surrogate
-// and a last odd byte give U+FFFD.
-std::string utf16AsUtf8(std::string_view bytes, bool bigEndian);
-
 bool isValidUtf8(std::string_view text);
 
 // Decodes the code point that starts at text[position] and moves position
