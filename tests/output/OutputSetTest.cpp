@@ -117,8 +117,9 @@ TEST_P(OutputSetFailure, LeavesEveryEarlierFileAsItWas)
     EXPECT_FALSE(commitThree(folder, fileSystem, "new text", &failure));
     EXPECT_EQ(failure, "Could not write " + (folder / c.failedFile).string() + ": " + c.reason);
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"}) {
-        if (name != std::string(c.folderFor))
+        if (name != std::string(c.folderFor)) {
             EXPECT_EQ(readTestFile((folder / name).string()), std::string("earlier ") + name) << name;
+        }
     }
     EXPECT_EQ(entries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
 }
