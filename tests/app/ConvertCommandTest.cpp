@@ -92,8 +92,7 @@ TEST_F(ConvertCommand, FileNamedLikeAnOptionAfterDoubleDash)
     EXPECT_TRUE(std::filesystem::exists(m_folder / "map.html"));
 }
 
-struct UsageCase {
-    const char* name;
+struct UsageCase : NamedCase {
     std::vector<std::string> arguments;
     int status;
     std::string out;

@@ -86,8 +86,7 @@ TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
             wrote());
 }
 
-struct RefusedCase {
-    const char* name;
+struct RefusedCase : NamedCase {
     const char* fileName;
     std::string contents;
     // What follows "FILE" on standard error.

@@ -1,4 +1,3 @@
-#include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 

@@ -138,8 +138,7 @@ TEST_F(SelectedOutputs, OnePerApMergesAMacWrittenInEitherCaseAcrossFormats)
     EXPECT_EQ(occurrences(document, "MAC: C4:7D:4F:38:DA:E1 "), 1u);
 }
 
-struct LogDetailsCase {
-    const char* name;
+struct LogDetailsCase : NamedCase {
     const char* file;
     std::string counts; // what the report tells between "Converted 1 file: " and ". Wrote"
 };

@@ -8,8 +8,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct ClassCase {
-    const char* name;
+struct ClassCase : NamedCase {
     Security security;
     bool adHoc;
     const char* networkName;

@@ -4,6 +4,7 @@
 #include "conversion/LogReader.h"
 #include "conversion/RecordNumbering.h"
 
+#include "tests/support/CaseName.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,17 @@ namespace {
 
 constexpr const char* kSite = "https://maps.example.net";
 
-class DetailedGoldenOutput : public testing::TestWithParam<const char*> { };
+struct DetailedExport : NamedCase {
+    const char* fixture; // tests/data/<fixture>.kivel, its golden files named alike
+};
+
+class DetailedGoldenOutput : public testing::TestWithParam<DetailedExport> { };
 
 // The three detailed outputs of one export, whole, compared with what they
 // were when last reviewed.
 TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
 {
-    const std::string name = GetParam();
+    const std::string name = GetParam().fixture;
     StringSink page;
     StringSink document;
     StringSink geoJson;
@@ -47,8 +52,10 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
 // details_mixed_classes: every class a summary export can give, thirteen-
 // and eleven-field lines, a record before the first date line, a malformed
 // flag, hostile text in an SSID and in a name field, a MAC seen twice.
-INSTANTIATE_TEST_SUITE_P(
-    Exports, DetailedGoldenOutput, testing::Values("gpsbabel-netstumbler", "details_mixed_classes"));
+INSTANTIATE_TEST_SUITE_P(Exports, DetailedGoldenOutput,
+    testing::Values(DetailedExport {"RealExport", "gpsbabel-netstumbler"},
+        DetailedExport {"MixedClasses", "details_mixed_classes"}),
+    CaseName());
 
 // A run without a record still gives a whole page, document and collection.
 TEST(DetailedOutputs, EmptyRunGivesWholeOutputs)

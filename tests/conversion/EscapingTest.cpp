@@ -8,8 +8,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct EscapeCase {
-    const char* name;
+struct EscapeCase : NamedCase {
     std::string text;
     std::string scriptHtml;
     std::string xml;

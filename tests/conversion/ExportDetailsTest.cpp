@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kDateLine = "# $DateGMT: 2004-06-05";
 constexpr const char* kPlace = "N 47.7111183\tW 91.0121750\t";
 
-struct DetailsCase {
-    const char* name;
+struct DetailsCase : NamedCase {
     std::string dateLine; // the comment line read before the record, if any
     std::string fields; // the record line after its latitude and longitude
     ApDetails expected;

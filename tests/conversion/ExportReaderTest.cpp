@@ -27,8 +27,7 @@ std::string exportLine(const std::string& latitude, const std::string& longitude
         "\t01:22:09 (GMT)\t[ 24 73 49 ]\t# (  )\t0001\t00000040\t100\t110\t6\r\n";
 }
 
-struct RecordCase {
-    const char* name;
+struct RecordCase : NamedCase {
     std::string line;
     // The record taken, or the reason the line is skipped.
     const char* latitude;
@@ -151,14 +150,11 @@ TEST(ExportReader, CountsEveryLineOnce)
     EXPECT_EQ(records[1].Ssid, "two");
 }
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedCase {
     std::string text;
     std::size_t records;
     std::vector<std::size_t> skippedLines;
 };
-
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
 
 class ExportLines : public testing::TestWithParam<LineCase> { };
 
@@ -217,8 +213,7 @@ TEST(ExportReader, LetterNAndSpaceInLaterFieldsStartsNothing)
     EXPECT_TRUE(counts.skipped.empty());
 }
 
-struct LineEndCase {
-    const char* name;
+struct LineEndCase : NamedCase {
     const char* lineEnd;
 };
 

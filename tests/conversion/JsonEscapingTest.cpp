@@ -8,8 +8,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct JsonCase {
-    const char* name;
+struct JsonCase : NamedCase {
     std::string text;
     std::string json;
 };

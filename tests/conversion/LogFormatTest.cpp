@@ -9,8 +9,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct FormatCase {
-    const char* name;
+struct FormatCase : NamedCase {
     std::string firstBytes;
     LogFormat format;
 };

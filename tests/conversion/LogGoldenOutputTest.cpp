@@ -15,8 +15,7 @@ namespace {
 
 constexpr const char* kSite = "https://maps.example.net";
 
-struct GoldenLog {
-    const char* name;
+struct GoldenLog : NamedCase {
     const char* golden; // the golden files' names, less .map.html and .kml
     const char* fileName;
     std::size_t records;

@@ -100,8 +100,7 @@ TEST(MapPageBuilder, SouthAndEastAreSignedAndLabelled)
     EXPECT_NE(text.find("<BR>GPS- S -33.8688200, E 151.2092900\";"), std::string::npos);
 }
 
-struct NameCase {
-    const char* name;
+struct NameCase : NamedCase {
     std::vector<std::string> identifiers;
     std::vector<std::string> markerNames;
 };

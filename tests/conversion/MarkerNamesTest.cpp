@@ -11,13 +11,10 @@ using namespace tarnivo;
 
 namespace {
 
-struct NamesCase {
-    const char* name;
+struct NamesCase : NamedCase {
     std::vector<std::string> identifiers;
     std::vector<std::string> names;
 };
-
-void PrintTo(const NamesCase& c, std::ostream* out) { *out << c.name; }
 
 class MarkerNamesTable : public testing::TestWithParam<NamesCase> { };
 

@@ -67,8 +67,7 @@ TEST(NetxmlReader, ReadsTheKismetFixture)
     EXPECT_EQ(records[2].details.security, Security::Wep);
 }
 
-struct NetworkCase {
-    const char* name;
+struct NetworkCase : NamedCase {
     std::string networks;
     // "Latitude Longitude Ssid" of each record taken.
     std::vector<std::string> taken;
@@ -129,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, NetxmlNetwork,
             {"-31.9 115.8 caf\xC3\xA9"}, {}, {}}),
     CaseName());
 
-struct HostileCase {
-    const char* name;
+struct HostileCase : NamedCase {
     std::string log;
     std::string failure;
 };

@@ -29,8 +29,7 @@ std::vector<std::string> crLfLines(std::string_view text)
     return lines;
 }
 
-struct TemplateSize {
-    const char* name;
+struct TemplateSize : NamedCase {
     std::string_view text;
     std::size_t lines;
     std::size_t characters;

@@ -12,8 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct EncodingCase {
-    const char* name;
+struct EncodingCase : NamedCase {
     std::string bytes;
     std::string utf8;
 };

@@ -8,8 +8,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct AuthModeCase {
-    const char* name;
+struct AuthModeCase : NamedCase {
     const char* authMode;
     Security security;
     bool adHoc;

@@ -36,8 +36,7 @@ struct Taken {
     std::string macText;
 };
 
-struct RowCase {
-    const char* name;
+struct RowCase : NamedCase {
     std::string log;
     std::vector<Taken> taken;
     // "line: reason" for each row skipped.

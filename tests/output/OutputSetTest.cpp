@@ -86,15 +86,12 @@ bool commitThree(const std::filesystem::path& folder, OutputFileSystem& fileSyst
     return committed;
 }
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedCase {
     const char* fullDiskFor;
     const char* folderFor; // file name where a folder stands
     const char* failedFile;
     const char* reason;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class OutputSetFailure : public testing::TestWithParam<FailureCase> { };
 

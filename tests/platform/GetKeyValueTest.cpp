@@ -1,10 +1,10 @@
 #include "platform/SystemInformationTool.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/InMemoryRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 using namespace tarnivo;
@@ -21,8 +21,7 @@ struct StoredValue {
     std::string bytes;
 };
 
-struct GetKeyValueCase {
-    std::string name;
+struct GetKeyValueCase : NamedCase {
     bool keyExists;
     std::optional<StoredValue> stored; // absent value when empty
     std::string keyValOnEntry;
@@ -66,8 +65,6 @@ const GetKeyValueCase kCases[] = {
     {"BinaryLeavesKeyValAsItWas", true, StoredValue {3, "\x01\x02"}, "kept", true, "kept"},
 };
 
-void PrintTo(const GetKeyValueCase& row, std::ostream* out) { *out << row.name; }
-
 class GetKeyValueTable : public testing::TestWithParam<GetKeyValueCase> { };
 
 TEST_P(GetKeyValueTable, ReadsValue)
@@ -85,8 +82,7 @@ TEST_P(GetKeyValueTable, ReadsValue)
     EXPECT_EQ(registry.openKeys(), 0u) << "the key is left open";
 }
 
-INSTANTIATE_TEST_SUITE_P(GetKeyValue, GetKeyValueTable, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<GetKeyValueCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(GetKeyValue, GetKeyValueTable, testing::ValuesIn(kCases), CaseName());
 
 // A normal user may only read the local-machine root; a key that grants
 // nothing more must still be readable.

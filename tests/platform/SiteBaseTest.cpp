@@ -7,20 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 using namespace tarnivo;
 
 namespace {
 
-struct AddressCase {
-    std::string name;
+struct AddressCase : NamedCase {
     std::string input;
     std::string expected;
 };
-
-void PrintTo(const AddressCase& row, std::ostream* out) { *out << row.name; }
 
 class FileUrl : public testing::TestWithParam<AddressCase> { };
 
@@ -40,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, FileUrl,
         AddressCase {"Utf8", "/home/j\xC3\xBCrgen", "file:///home/j%C3%BCrgen"},
         AddressCase {"DriveLetter", "C:/Program Files/Tarnivo/web", "file:///C:/Program%20Files/Tarnivo/web"},
         AddressCase {"NetworkShare", "//server/share/web", "file://server/share/web"}),
-    CaseName {});
+    CaseName());
 
 class SiteAddress : public testing::TestWithParam<AddressCase> { };
 
@@ -58,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, SiteAddress,
         AddressCase {"CommentEnd", "https://example.net/*/x", "https://example.net/%2A/x"},
         AddressCase {"QueryAndFragment", "https://example.net/?a=1#b", "https://example.net/%3Fa=1%23b"},
         AddressCase {"Apostrophe", "https://example.net/ann's", "https://example.net/ann%27s"}),
-    CaseName {});
+    CaseName());
 
 // A program folder with its web folder beside it, as installed or as built.
 class WebFolder : public testing::Test {

@@ -1,13 +1,13 @@
 #include "platform/SystemInformationTool.h"
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/InMemoryRegistry.h"
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingProgramStarter.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,8 +33,7 @@ enum class ToolFolder {
 // What the starter was asked to start.
 enum class Started { Nothing, RegisteredTool, ToolInFolder, EmptyPath };
 
-struct StartSysInfoCase {
-    std::string name;
+struct StartSysInfoCase : NamedCase {
     std::optional<std::uint32_t> toolPathType; // type of the first location's value; none: not registered
     ToolFolder toolFolder;
     bool startSucceeds;
@@ -57,14 +56,12 @@ const StartSysInfoCase kCases[] = {
     {"NothingRegistered", std::nullopt, ToolFolder::NotRegistered, true, Started::Nothing, true},
 };
 
-void PrintTo(const StartSysInfoCase& row, std::ostream* out) { *out << row.name; }
-
 class StartSysInfoTable : public testing::TestWithParam<StartSysInfoCase> { };
 
 TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
 {
     const StartSysInfoCase& row = GetParam();
-    TemporaryFolder temporary;
+    const std::string temporary = scratchFolder().string();
     InMemoryRegistry registry;
     if (row.toolPathType)
         registry.setValue(kLocalMachineRoot, kToolKey, "PATH", *row.toolPathType, kRegisteredTool + "\0"s);
@@ -72,20 +69,20 @@ TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
     // The registered folder's tool is the folder's path followed by
     // "\MSINFO32.EXE"; where '\' is no separator, that names a file beside
     // the folder.
-    const std::string folder = temporary.path() + "/Tools";
+    const std::string folder = temporary + "/Tools";
     const std::string toolInFolder = folder + "\\MSINFO32.EXE";
-    const std::string toolName = toolInFolder.substr(temporary.path().size() + 1);
+    const std::string toolName = toolInFolder.substr(temporary.size() + 1);
     switch (row.toolFolder) {
     case ToolFolder::NotRegistered:
         break;
     case ToolFolder::WithTool:
-        temporary.addFile(toolName);
+        createFile(temporary, toolName);
         break;
     case ToolFolder::WithoutTool:
-        temporary.addFolder("Tools");
+        createFolder(temporary, "Tools");
         break;
     case ToolFolder::WithFolderNamedLikeTool:
-        temporary.addFolder(toolName);
+        createFolder(temporary, toolName);
         break;
     }
     if (row.toolFolder != ToolFolder::NotRegistered)
@@ -116,17 +113,16 @@ TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
     EXPECT_EQ(registry.openKeys(), 0u) << "a key is left open";
 }
 
-INSTANTIATE_TEST_SUITE_P(StartSysInfo, StartSysInfoTable, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<StartSysInfoCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(StartSysInfo, StartSysInfoTable, testing::ValuesIn(kCases), CaseName());
 
 // Keys that exist but cannot be read answer like absent ones.
 TEST(StartSysInfo, UnreadableKeysMakeToolUnavailable)
 {
-    TemporaryFolder temporary;
-    temporary.addFile("Tools\\MSINFO32.EXE");
+    const std::string temporary = scratchFolder().string();
+    createFile(temporary, "Tools\\MSINFO32.EXE");
     InMemoryRegistry registry;
     registry.setValue(kLocalMachineRoot, kToolKey, "PATH", kTextValue, kRegisteredTool + "\0"s);
-    registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, temporary.path() + "/Tools\0"s);
+    registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, temporary + "/Tools\0"s);
     registry.limitAccess(kLocalMachineRoot, kToolKey, 0);
     registry.limitAccess(kLocalMachineRoot, kToolFolderKey, 0);
 

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,15 +86,12 @@ std::string asUtf16(const std::string& utf8, bool bigEndian)
     return bytes;
 }
 
-struct BrokenExport {
-    const char* name;
+struct BrokenExport : NamedCase {
     // Made when the case runs, so that large exports live only as long.
     std::function<std::string()> bytes;
     std::size_t taken;
     std::vector<std::string> skipped; // "LINE: skipped: REASON", after the file's name
 };
-
-void PrintTo(const BrokenExport& broken, std::ostream* out) { *out << broken.name; }
 
 std::vector<BrokenExport> brokenExports()
 {
@@ -199,14 +195,11 @@ TEST(BrokenExport, Utf16TextReadsAsItsCharacters)
 }
 
 // Files that cannot be read, even by root.
-struct UnreadableExport {
-    const char* name;
+struct UnreadableExport : NamedCase {
     // Makes the path to give in folder; returns it.
     std::function<std::string(const std::filesystem::path& folder)> make;
     const char* reason;
 };
-
-void PrintTo(const UnreadableExport& unreadable, std::ostream* out) { *out << unreadable.name; }
 
 std::vector<UnreadableExport> unreadableExports()
 {

@@ -1,3 +1,4 @@
+#include "tests/support/CaseName.h"
 #include "tests/support/ConvertCommandRun.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
@@ -6,7 +7,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -58,27 +58,27 @@ std::string schemaErrors(const std::string& document)
     return errors;
 }
 
-class DetailedKmlSchema : public testing::TestWithParam<const char*> { };
+struct SchemaExport : NamedCase {
+    const char* fileName; // below tests/data
+};
+
+class DetailedKmlSchema : public testing::TestWithParam<SchemaExport> { };
 
 TEST_P(DetailedKmlSchema, DocumentIsValidKml22)
 {
     const std::string folder = scratchFolder().string();
-    const CommandRun run = convert({"--details", testDataPath(GetParam()), "-o", folder});
+    const CommandRun run = convert({"--details", testDataPath(GetParam().fileName), "-o", folder});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(schemaErrors(readTestFile(folder + "/GoogleEarth.kml")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, DetailedKmlSchema,
-    testing::Values("gpsbabel-netstumbler.kivel", "details_mixed_classes.kivel", "hostile_ssids_four_hemispheres.kivel",
-        "cr_line_ends_to_the_last.kivel", "leading_zero_degrees.kivel"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        std::string name;
-        for (const char* c = info.param; *c && *c != '.'; ++c) {
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        }
-        return name;
-    });
+    testing::Values(SchemaExport {"RealExport", "gpsbabel-netstumbler.kivel"},
+        SchemaExport {"MixedClasses", "details_mixed_classes.kivel"},
+        SchemaExport {"HostileSsidsFourHemispheres", "hostile_ssids_four_hemispheres.kivel"},
+        SchemaExport {"CrLineEndsToTheLast", "cr_line_ends_to_the_last.kivel"},
+        SchemaExport {"LeadingZeroDegrees", "leading_zero_degrees.kivel"}),
+    CaseName());
 
 // The schema is no rubber stamp: a placemark's elements out of order fail.
 TEST(DetailedKmlSchema, RefusesElementsOutOfOrder)

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -39,13 +38,10 @@ namespace {
 
 enum class Refusal { DiskFull, ReadOnly, FileSizeLimit };
 
-struct FailingDisk {
-    const char* name;
+struct FailingDisk : NamedCase {
     Refusal refusal;
     const char* reason;
 };
-
-void PrintTo(const FailingDisk& disk, std::ostream* out) { *out << disk.name; }
 
 constexpr int kCannotRefuseHere = 77;
 constexpr const char* kEarlierPage = "the earlier page\r\n";

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,13 +30,10 @@ std::string record(const std::string& ssid, const std::string& mac = "00:11:22:3
     return latitude + "\t" + longitude + "\t( " + ssid + " )\tBSS\t( " + mac + " )\t18:01:00 (GMT)\r\n";
 }
 
-struct HostileExport {
-    const char* name;
+struct HostileExport : NamedCase {
     std::string bytes;
     std::size_t records; // taken from one conversion
 };
-
-void PrintTo(const HostileExport& hostile, std::ostream* out) { *out << hostile.name; }
 
 // The same pass numbers come back in the second conversion, and "net1" in
 // pass 12 meets "net11" in pass 2: every name must still be unique.

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,13 +42,10 @@ std::string netxml(const std::vector<std::string>& essids, const std::string& bs
     return log + "</detection-run>\n";
 }
 
-struct HostileLog {
-    const char* name;
+struct HostileLog : NamedCase {
     std::string bytes;
     std::size_t records;
 };
-
-void PrintTo(const HostileLog& hostile, std::ostream* out) { *out << hostile.name; }
 
 class HostileLogConversion : public testing::TestWithParam<HostileLog> { };
 

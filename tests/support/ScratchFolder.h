@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace tarnivo {
 
-// An empty folder of the running test's own, below the build's test folder.
+// An empty folder of the running test's own, below the build's test folder,
+// in the system's own form (a drive letter and backslashes on Windows). It
+// stays after the test, so that what a failing test left can be read, and is
+// emptied when the test runs again.
 inline std::filesystem::path scratchFolder()
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -15,10 +19,34 @@ inline std::filesystem::path scratchFolder()
         if (c == '/')
             c = '.';
     }
-    const std::filesystem::path folder = std::filesystem::path(TARNIVO_TEST_OUTPUT) / "scratch" / name;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(std::filesystem::path(TARNIVO_TEST_OUTPUT) / "scratch" / name).make_preferred();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// Creates an ordinary file, executable or not, as name below folder, with
+// the folders above it; returns its path.
+inline std::string createFile(const std::string& folder, const std::string& name, bool executable = false)
+{
+    const std::filesystem::path filePath = std::filesystem::path(folder) / name;
+    std::filesystem::create_directories(filePath.parent_path());
+    std::ofstream(filePath) << "#!/bin/sh\n";
+    using std::filesystem::perms;
+    std::filesystem::permissions(filePath,
+        executable ? perms::owner_all | perms::group_read | perms::group_exec | perms::others_read | perms::others_exec
+                   : perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    return filePath.string();
+}
+
+// Creates the folder name below folder, with the folders above it; returns
+// its path.
+inline std::string createFolder(const std::string& folder, const std::string& name)
+{
+    const std::filesystem::path folderPath = std::filesystem::path(folder) / name;
+    std::filesystem::create_directories(folderPath);
+    return folderPath.string();
 }
 
 } // namespace tarnivo

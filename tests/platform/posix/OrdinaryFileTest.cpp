@@ -1,7 +1,7 @@
 #include "platform/OrdinaryFile.h"
 
-#include "tests/platform/TemporaryFolder.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct OrdinaryFileCase {
-    const char* name;
+struct OrdinaryFileCase : NamedCase {
     const char* file; // created below the temporary folder; empty: none
     const char* folder; // created below the temporary folder; empty: none
     const char* asked; // below the temporary folder
@@ -22,12 +21,12 @@ class OrdinaryFile : public testing::TestWithParam<OrdinaryFileCase> { };
 TEST_P(OrdinaryFile, TellsOrdinaryFilesFromTheRest)
 {
     const OrdinaryFileCase& row = GetParam();
-    const TemporaryFolder temporary;
+    const std::string temporary = scratchFolder().string();
     if (*row.file)
-        temporary.addFile(row.file);
+        createFile(temporary, row.file);
     if (*row.folder)
-        temporary.addFolder(row.folder);
-    EXPECT_EQ(isOrdinaryFile(temporary.path() + "/" + row.asked), row.expected);
+        createFolder(temporary, row.folder);
+    EXPECT_EQ(isOrdinaryFile(temporary + "/" + row.asked), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrdinaryFile,

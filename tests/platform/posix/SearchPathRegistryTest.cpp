@@ -1,14 +1,14 @@
 #include "platform/posix/SearchPathRegistry.h"
 #include "platform/SystemInformationTool.h"
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingProgramStarter.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,8 +31,7 @@ struct PlacedEntry {
     Entry kind;
 };
 
-struct SearchCase {
-    std::string name;
+struct SearchCase : NamedCase {
     std::vector<PlacedEntry> entries;
     std::vector<std::string> searchFolders; // "/..." below the temporary folder, others as they stand
     std::vector<std::string> programs;
@@ -53,40 +52,37 @@ const SearchCase kCases[] = {
     {"EmptySearchPath", {}, {}, {"hardinfo"}, ""},
 };
 
-void PrintTo(const SearchCase& row, std::ostream* out) { *out << row.name; }
-
 class SearchPathRegistryTable : public testing::TestWithParam<SearchCase> { };
 
 TEST_P(SearchPathRegistryTable, FindsProgram)
 {
     const SearchCase& row = GetParam();
-    TemporaryFolder temporary;
+    const std::string temporary = scratchFolder().string();
     for (const PlacedEntry& entry : row.entries) {
         if (entry.kind == Entry::Folder)
-            temporary.addFolder(entry.name);
+            createFolder(temporary, entry.name);
         else
-            temporary.addFile(entry.name, entry.kind == Entry::Executable);
+            createFile(temporary, entry.name, entry.kind == Entry::Executable);
     }
     std::string searchPath;
     for (const std::string& folder : row.searchFolders)
-        searchPath += (searchPath.empty() ? "" : ":") + temporary.path() + folder;
+        searchPath += (searchPath.empty() ? "" : ":") + temporary + folder;
 
     const SearchPathRegistry registry(fixedSearchPath(searchPath), row.programs);
-    EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : temporary.path() + row.expected);
+    EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : temporary + row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SearchPathRegistry, SearchPathRegistryTable, testing::ValuesIn(kCases),
-    [](const testing::TestParamInfo<SearchCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(SearchPathRegistry, SearchPathRegistryTable, testing::ValuesIn(kCases), CaseName());
 
 // Empty and relative entries of the search path name the current folder,
 // which is no place to start a system tool from.
 TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
 {
-    TemporaryFolder temporary;
-    temporary.addFile("hardinfo", true);
-    temporary.addFile("relative/hardinfo", true);
+    const std::string temporary = scratchFolder().string();
+    createFile(temporary, "hardinfo", true);
+    createFile(temporary, "relative/hardinfo", true);
     const std::filesystem::path previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(temporary.path());
+    std::filesystem::current_path(temporary);
 
     const std::string found = SearchPathRegistry(fixedSearchPath("::.:relative"), {"hardinfo"}).findProgram();
     std::filesystem::current_path(previousFolder);
@@ -95,21 +91,21 @@ TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
 
 TEST(SearchPathRegistry, AsksForTheSearchPathAtEveryQuery)
 {
-    TemporaryFolder temporary;
-    const std::string tool = temporary.addFile("bin/hardinfo", true);
-    std::string searchPath = temporary.path();
+    const std::string temporary = scratchFolder().string();
+    const std::string tool = createFile(temporary, "bin/hardinfo", true);
+    std::string searchPath = temporary;
     const SearchPathRegistry registry([&searchPath] { return searchPath; }, {"hardinfo"});
 
     EXPECT_EQ(registry.findProgram(), "");
-    searchPath = temporary.path() + "/bin";
+    searchPath = temporary + "/bin";
     EXPECT_EQ(registry.findProgram(), tool);
 }
 
 TEST(SearchPathRegistry, AnswersToolPathAsRegistryText)
 {
-    TemporaryFolder temporary;
-    const std::string tool = temporary.addFile("bin/hardinfo", true);
-    SearchPathRegistry registry(fixedSearchPath(temporary.path() + "/bin"), {"hardinfo"});
+    const std::string temporary = scratchFolder().string();
+    const std::string tool = createFile(temporary, "bin/hardinfo", true);
+    SearchPathRegistry registry(fixedSearchPath(temporary + "/bin"), {"hardinfo"});
 
     std::string KeyVal;
     EXPECT_TRUE(GetKeyValue(registry, kLocalMachineRoot, kToolKey, "PATH", KeyVal));
@@ -130,9 +126,9 @@ TEST(SearchPathRegistry, GrantsReadAccessOnly)
 
 TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 {
-    TemporaryFolder temporary;
-    const std::string tool = temporary.addFile("bin/kinfocenter", true);
-    SearchPathRegistry registry(fixedSearchPath(temporary.path() + "/bin"), {"hardinfo", "kinfocenter"});
+    const std::string temporary = scratchFolder().string();
+    const std::string tool = createFile(temporary, "bin/kinfocenter", true);
+    SearchPathRegistry registry(fixedSearchPath(temporary + "/bin"), {"hardinfo", "kinfocenter"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 
@@ -143,8 +139,8 @@ TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 
 TEST(SearchPathRegistry, StartSysInfoWithoutToolTellsItIsUnavailable)
 {
-    TemporaryFolder temporary;
-    SearchPathRegistry registry(fixedSearchPath(temporary.path()), {"hardinfo"});
+    const std::string temporary = scratchFolder().string();
+    SearchPathRegistry registry(fixedSearchPath(temporary), {"hardinfo"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 

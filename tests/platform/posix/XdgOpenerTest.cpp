@@ -1,6 +1,6 @@
 #include "platform/posix/XdgOpener.h"
 
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +28,21 @@ std::string waitForRecord(const std::string& path)
 
 TEST(XdgOpener, HandsThePathToTheOpenerAsOneArgument)
 {
-    const TemporaryFolder folder;
-    const std::string record = folder.path() + "/opened.txt";
+    const std::string folder = scratchFolder().string();
+    const std::string record = folder + "/opened.txt";
     // A stand-in for xdg-open that records its arguments and their number.
-    const std::string opener = folder.path() + "/xdg-open";
+    const std::string opener = folder + "/xdg-open";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > '" << record << ".part'\nmv '" << record
                           << ".part' '" << record << "'\n";
     chmod(opener.c_str(), 0755);
 
     // Shell syntax in a path stays text.
-    const std::string path = folder.path() + "/it's \"a map\"; touch " + folder.path() + "/ran $(touch ran).html";
+    const std::string path = folder + "/it's \"a map\"; touch " + folder + "/ran $(touch ran).html";
     const bool handedOn = XdgOpener(opener).open(path);
 
     EXPECT_TRUE(handedOn);
     EXPECT_EQ(waitForRecord(record), path + "|1");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/ran"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/ran"));
     EXPECT_FALSE(std::filesystem::exists("ran"));
 }
 

@@ -10,8 +10,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct ConfigCase {
-    const char* name;
+struct ConfigCase : NamedCase {
     std::string config;
     std::string desktop;
 };

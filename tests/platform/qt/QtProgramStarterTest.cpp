@@ -1,9 +1,9 @@
 #include "platform/qt/QtProgramStarter.h"
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 using namespace tarnivo;
@@ -13,35 +13,32 @@ namespace {
 // Where the program to start lies, below a temporary folder.
 enum class Program { Executable, NotExecutable, Folder, Absent, EmptyPath };
 
-struct StartCase {
-    std::string name;
+struct StartCase : NamedCase {
     Program program;
     bool expectStarted;
 };
-
-void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
 
 class QtProgramStarterTable : public testing::TestWithParam<StartCase> { };
 
 TEST_P(QtProgramStarterTable, StartsOnlyWhatCanRun)
 {
     const StartCase& row = GetParam();
-    TemporaryFolder temporary;
+    const std::string temporary = scratchFolder().string();
     std::string path;
     switch (row.program) {
     case Program::Executable:
         // A program that ends at once, with a space in its path as system
         // tools often have.
-        path = temporary.addFile("Shared Tools/quiet tool", true);
+        path = createFile(temporary, "Shared Tools/quiet tool", true);
         break;
     case Program::NotExecutable:
-        path = temporary.addFile("Shared Tools/quiet tool", false);
+        path = createFile(temporary, "Shared Tools/quiet tool", false);
         break;
     case Program::Folder:
-        path = temporary.addFolder("Shared Tools");
+        path = createFolder(temporary, "Shared Tools");
         break;
     case Program::Absent:
-        path = temporary.path() + "/Shared Tools/quiet tool";
+        path = temporary + "/Shared Tools/quiet tool";
         break;
     case Program::EmptyPath:
         break;
@@ -54,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(QtProgramStarter, QtProgramStarterTable,
     testing::Values(StartCase {"Executable", Program::Executable, true},
         StartCase {"NotExecutable", Program::NotExecutable, false}, StartCase {"Folder", Program::Folder, false},
         StartCase {"Absent", Program::Absent, false}, StartCase {"EmptyPath", Program::EmptyPath, false}),
-    [](const testing::TestParamInfo<StartCase>& row) { return row.param.name; });
+    CaseName());
 
 } // namespace

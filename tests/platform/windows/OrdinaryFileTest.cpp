@@ -1,7 +1,7 @@
 #include "platform/OrdinaryFile.h"
 
-#include "tests/platform/TemporaryFolder.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@ using namespace tarnivo;
 
 namespace {
 
-struct AttributeCase {
-    const char* name;
+struct AttributeCase : NamedCase {
     DWORD attributes; // given to the file after it is written
     bool expected;
 };
@@ -21,8 +20,8 @@ class OrdinaryFileAttributes : public testing::TestWithParam<AttributeCase> { };
 
 TEST_P(OrdinaryFileAttributes, CountOnlyOrdinaryFiles)
 {
-    const TemporaryFolder temporary;
-    const std::string path = temporary.addFile("MSINFO32.EXE");
+    const std::string temporary = scratchFolder().string();
+    const std::string path = createFile(temporary, "MSINFO32.EXE");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), GetParam().attributes));
     EXPECT_EQ(isOrdinaryFile(path), GetParam().expected);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -37,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Attributes, OrdinaryFileAttributes,
 
 TEST(OrdinaryFile, FolderAndAbsentFileAreNot)
 {
-    const TemporaryFolder temporary;
-    EXPECT_FALSE(isOrdinaryFile(temporary.addFolder("Tools")));
-    EXPECT_FALSE(isOrdinaryFile(temporary.path() + "\\Tools\\MSINFO32.EXE"));
-    temporary.addFile("Tools\\MSINFO32.EXE");
-    EXPECT_TRUE(isOrdinaryFile(temporary.path() + "\\Tools\\MSINFO32.EXE"));
+    const std::string temporary = scratchFolder().string();
+    EXPECT_FALSE(isOrdinaryFile(createFolder(temporary, "Tools")));
+    EXPECT_FALSE(isOrdinaryFile(temporary + "\\Tools\\MSINFO32.EXE"));
+    createFile(temporary, "Tools\\MSINFO32.EXE");
+    EXPECT_TRUE(isOrdinaryFile(temporary + "\\Tools\\MSINFO32.EXE"));
 }
 
 } // namespace

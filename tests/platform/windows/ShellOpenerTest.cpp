@@ -1,6 +1,6 @@
 #include "platform/windows/ShellOpener.h"
 
-#include "tests/platform/TemporaryFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ bool waitForFile(const std::string& path)
 // the file it opens to <file>.opened.
 TEST(ShellOpener, OpensTheFileWithItsRegisteredProgram)
 {
-    const TemporaryFolder temporary;
-    const std::string page = temporary.path() + "\\a map page.tarnivotest";
+    const std::string temporary = scratchFolder().string();
+    const std::string page = temporary + "\\a map page.tarnivotest";
     writeTestFile(page, "opened\r\n");
 
     EXPECT_TRUE(ShellOpener().open(page));
@@ -37,16 +37,16 @@ TEST(ShellOpener, OpensTheFileWithItsRegisteredProgram)
 
 TEST(ShellOpener, FileWithoutRegisteredProgramIsNotHandedOn)
 {
-    const TemporaryFolder temporary;
-    const std::string file = temporary.path() + "\\data.tarnivo-unregistered";
+    const std::string temporary = scratchFolder().string();
+    const std::string file = temporary + "\\data.tarnivo-unregistered";
     writeTestFile(file, "x");
     EXPECT_FALSE(ShellOpener().open(file));
 }
 
 TEST(ShellOpener, AbsentFileIsNotHandedOn)
 {
-    const TemporaryFolder temporary;
-    EXPECT_FALSE(ShellOpener().open(temporary.path() + "\\absent.tarnivotest"));
+    const std::string temporary = scratchFolder().string();
+    EXPECT_FALSE(ShellOpener().open(temporary + "\\absent.tarnivotest"));
 }
 
 } // namespace

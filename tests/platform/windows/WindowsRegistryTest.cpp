@@ -19,8 +19,7 @@ namespace {
 
 const std::string kKey = "SOFTWARE\\Tarnivo\\Test";
 
-struct RegistryCase {
-    const char* name;
+struct RegistryCase : NamedCase {
     const char* valueName;
     std::string keyValOnEntry;
     bool expectedResult;
