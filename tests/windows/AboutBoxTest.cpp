@@ -2,6 +2,7 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/RecordingProgramStarter.h"
+#include "tests/windows/WindowControl.h"
 #include "windows/form3.h"
 
 #include <QApplication>
@@ -59,14 +60,7 @@ private slots:
 
 private:
     form3* showBox();
-    QPushButton* command(const char* name) { return control<QPushButton>(name); }
-    template <typename Control> Control* control(const char* name)
-    {
-        Control* found = m_box->findChild<Control*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("the About box has no control %s", name);
-        return found;
-    }
+    QPushButton* command(const char* name) { return control<QPushButton>(m_box, name); }
 
     RecordingOpener m_opener;
     RecordingMessageBoxes m_messageBoxes;
@@ -141,7 +135,7 @@ void AboutBoxTest::controlsStandWhereTheyBelong()
     QFETCH(bool, shown);
 
     showBox();
-    QWidget* widget = control<QWidget>(qPrintable(name));
+    QWidget* widget = control<QWidget>(m_box, qPrintable(name));
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(widget->isVisible(), shown);
     if (face.isValid()) {
@@ -155,16 +149,16 @@ void AboutBoxTest::controlsStandWhereTheyBelong()
 void AboutBoxTest::loadFillsLabels()
 {
     showBox();
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.12"));
-    QCOMPARE(control<QLabel>("title")->text(), QStringLiteral("Tarnivo"));
-    QCOMPARE(control<QLabel>("lblDescription")->text(), kDescription);
-    QVERIFY(control<QLabel>("lblDescription")->wordWrap());
-    QCOMPARE(control<QLabel>("lblDisclaimer")->text(), QStringLiteral("Warning: ..."));
+    QCOMPARE(control<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("Version 1.0.12"));
+    QCOMPARE(control<QLabel>(m_box, "title")->text(), QStringLiteral("Tarnivo"));
+    QCOMPARE(control<QLabel>(m_box, "lblDescription")->text(), kDescription);
+    QVERIFY(control<QLabel>(m_box, "lblDescription")->wordWrap());
+    QCOMPARE(control<QLabel>(m_box, "lblDisclaimer")->text(), QStringLiteral("Warning: ..."));
     QCOMPARE(command("cmdOK")->text(), QStringLiteral("OK"));
     QCOMPARE(command("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
     QCOMPARE(command("Command1")->text(), QStringLiteral("Donate"));
     for (const char* name : {"title", "lblVersion", "lblDescription"}) {
-        const QLabel* label = control<QLabel>(name);
+        const QLabel* label = control<QLabel>(m_box, name);
         const QRect room = label->contentsRect();
         const QRect needed =
             label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, label->text());
@@ -276,7 +270,7 @@ void AboutBoxTest::systemInfoStartsRegisteredTool()
                       : std::vector<std::string> {});
     processDeletions();
     QVERIFY(m_box);
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.12"));
+    QCOMPARE(control<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("Version 1.0.12"));
 }
 
 void AboutBoxTest::okUnloadsBox()
@@ -300,13 +294,13 @@ void AboutBoxTest::closeButtonUnloadsBox()
 void AboutBoxTest::aboutTwiceGivesOneBox()
 {
     form3* first = showBox();
-    control<QLabel>("lblVersion")->setText(QStringLiteral("changed since load"));
+    control<QLabel>(m_box, "lblVersion")->setText(QStringLiteral("changed since load"));
     first->showMinimized();
 
     form3* second = showBox();
     QCOMPARE(second, first);
     QVERIFY(!second->isMinimized());
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("changed since load"));
+    QCOMPARE(control<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("changed since load"));
     int boxes = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
         boxes += qobject_cast<form3*>(window) != nullptr;
@@ -316,14 +310,14 @@ void AboutBoxTest::aboutTwiceGivesOneBox()
 void AboutBoxTest::aboutAfterOkGivesFreshBox()
 {
     showBox();
-    control<QLabel>("lblVersion")->setText(QStringLiteral("changed since load"));
+    control<QLabel>(m_box, "lblVersion")->setText(QStringLiteral("changed since load"));
     QTest::mouseClick(command("cmdOK"), Qt::LeftButton);
     processDeletions();
     QVERIFY(m_box.isNull());
 
     showBox();
     QVERIFY(m_box);
-    QCOMPARE(control<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.0.12"));
+    QCOMPARE(control<QLabel>(m_box, "lblVersion")->text(), QStringLiteral("Version 1.0.12"));
 }
 
 void AboutBoxTest::separatorAndFacesAreDrawn()

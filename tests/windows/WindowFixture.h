@@ -4,6 +4,7 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/RecordingProgramStarter.h"
+#include "tests/windows/WindowControl.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
@@ -57,15 +58,6 @@ private:
     QByteArray m_previousConfigHome;
     std::unique_ptr<Form1> m_mainWindow;
 };
-
-// A control of window by its name; fails the test when there is none.
-template <typename Control> Control* control(QWidget* window, const char* name)
-{
-    Control* found = window->findChild<Control*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
-    return found;
-}
 
 // The picker's file list as the user sees it, and its selected names.
 QStringList listedFiles(Form2* picker);
