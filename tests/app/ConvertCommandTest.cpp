@@ -1,5 +1,6 @@
 #include "tests/support/ConvertCommandRun.h"
 
+#include "platform/ProgramVersion.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SystemAnswers.h"
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
         UsageCase {"UnknownOption", {"--fast", "a.kivel"}, 2, "", "tarnivo-convert: unknown option --fast\n" + kUsage},
         UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts NetStumbler summary exports", ""},
         UsageCase {"ShortHelp", {"-h", "a.kivel"}, 0, kUsage, ""},
-        UsageCase {"Version", {"--version"}, 0, "tarnivo-convert 1.0.12\n", ""}),
+        UsageCase {"Version", {"--version"}, 0, "tarnivo-convert " + std::string(kVersionText) + "\n", ""}),
     CaseName());
 
 } // namespace

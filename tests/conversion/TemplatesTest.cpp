@@ -29,26 +29,26 @@ std::vector<std::string> crLfLines(std::string_view text)
     return lines;
 }
 
-struct TemplateSize : NamedCase {
+// The golden outputs hold each template's bytes; here, that every line of
+// each ends with CR LF, with the lines a template is known by, and no tab.
+struct TemplateLines : NamedCase {
     std::string_view text;
     std::size_t lines;
-    std::size_t characters;
 };
 
-class Templates : public testing::TestWithParam<TemplateSize> { };
+class Templates : public testing::TestWithParam<TemplateLines> { };
 
-TEST_P(Templates, HaveTheirDocumentedSize)
+TEST_P(Templates, EndEveryLineWithCrLf)
 {
-    const TemplateSize& t = GetParam();
+    const TemplateLines& t = GetParam();
     EXPECT_EQ(crLfLines(t.text).size(), t.lines);
-    EXPECT_EQ(t.text.size(), t.characters);
     EXPECT_EQ(t.text.find_first_of("\t"), std::string_view::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Templates,
-    testing::Values(TemplateSize {"zoom", zoom, 2, 145}, TemplateSize {"marker", marker, 7, 265},
-        TemplateSize {"footer", footer, 3, 34}, TemplateSize {"kmlheader", kmlheader, 5, 155},
-        TemplateSize {"kmlpoi", kmlpoi, 14, 413}, TemplateSize {"kmlfooter", kmlfooter, 2, 19}),
+INSTANTIATE_TEST_SUITE_P(Lines, Templates,
+    testing::Values(TemplateLines {"zoom", zoom, 2}, TemplateLines {"marker", marker, 7},
+        TemplateLines {"footer", footer, 3}, TemplateLines {"kmlheader", kmlheader, 5},
+        TemplateLines {"kmlpoi", kmlpoi, 14}, TemplateLines {"kmlfooter", kmlfooter, 2}),
     CaseName());
 
 TEST(PageHeadTemplate, HasItsLinesByteForByte)

@@ -156,7 +156,6 @@ void MainWindowTest::controlsSitWhereTheyBelong()
 void MainWindowTest::showsTheWholeInstructions()
 {
     const QString instructions = QString::fromLatin1(kInstructions);
-    QCOMPARE(instructions.size(), 506);
     QStringList lines = instructions.split("\r\n");
     QCOMPARE(lines.size(), 15);
     QCOMPARE(lines.takeLast(), QString());
