@@ -2,6 +2,7 @@
 #include "platform/ProgramVersion.h"
 #include "platform/Registry.h"
 #include "platform/SiteBase.h"
+#include "platform/UserFolders.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProgramStarter.h"
 #include "windows/Form1.h"
@@ -25,7 +26,8 @@ int main(int argc, char* argv[])
     QtMessageBoxes messageBoxes;
     QtProgramStarter programStarter;
     const std::unique_ptr<Registry> registry = systemRegistry();
-    Form1 mainWindow(siteBase(), *opener, messageBoxes, *registry, programStarter);
+    const SystemUserFolders userFolders;
+    Form1 mainWindow(siteBase(), userFolders, *opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -1,25 +1,24 @@
 #include "output/DesktopCommands.h"
 
 #include "output/OutputSet.h"
-#include "platform/UserFolders.h"
 
 #include <filesystem>
 
 namespace tarnivo {
 
-std::string GetSpecialFolderPath(int folderNumber)
+std::string GetSpecialFolderPath(const UserFolders& folders, int folderNumber)
 {
     std::string path;
     switch (folderNumber) {
     case 0: // the desktop as the shell shows it
     case kDesktopFolderNumber:
-        path = userFolder("DESKTOP");
+        path = folders.folder("DESKTOP");
         break;
     case kDocumentsFolderNumber:
-        path = userFolder("DOCUMENTS");
+        path = folders.folder("DOCUMENTS");
         break;
     case kProfileFolderNumber:
-        path = homeFolder();
+        path = folders.home();
         break;
     default:
         return {};
@@ -28,10 +27,10 @@ std::string GetSpecialFolderPath(int folderNumber)
     return !path.empty() && std::filesystem::is_directory(path, error) ? path : std::string();
 }
 
-std::string outputFolder()
+std::string outputFolder(const UserFolders& folders)
 {
-    std::string folder = GetSpecialFolderPath(kDesktopFolderNumber);
-    return folder.empty() ? homeFolder() : folder;
+    std::string folder = GetSpecialFolderPath(folders, kDesktopFolderNumber);
+    return folder.empty() ? folders.home() : folder;
 }
 
 namespace {
@@ -53,9 +52,9 @@ Failure saveTextFile(const std::string& folder, const char* fileName, const Text
     return {};
 }
 
-Failure saveAndLaunchMap(const TextWriter& writePage, Opener& opener)
+Failure saveAndLaunchMap(const UserFolders& folders, const TextWriter& writePage, Opener& opener)
 {
-    const std::string folder = outputFolder();
+    const std::string folder = outputFolder(folders);
     if (folder.empty())
         return noFolderFor(kMapFileName);
     if (Failure failure = saveTextFile(folder, kMapFileName, writePage))
@@ -64,9 +63,9 @@ Failure saveAndLaunchMap(const TextWriter& writePage, Opener& opener)
     return {};
 }
 
-Failure saveForGoogleEarth(const TextWriter& writeDocument)
+Failure saveForGoogleEarth(const UserFolders& folders, const TextWriter& writeDocument)
 {
-    const std::string folder = outputFolder();
+    const std::string folder = outputFolder(folders);
     return folder.empty() ? noFolderFor(kEarthFileName) : saveTextFile(folder, kEarthFileName, writeDocument);
 }
 

@@ -3,6 +3,7 @@
 #include "conversion/TextSink.h"
 #include "output/OutputFiles.h"
 #include "platform/Opener.h"
+#include "platform/UserFolders.h"
 
 #include <functional>
 #include <string>
@@ -14,13 +15,14 @@ inline constexpr int kDesktopFolderNumber = 16;
 inline constexpr int kDocumentsFolderNumber = 5;
 inline constexpr int kProfileFolderNumber = 40;
 
-// The path of a special folder, or empty text when the desktop has no such
-// folder or it does not exist. Never fails towards its caller.
-std::string GetSpecialFolderPath(int folderNumber);
+// The path of a special folder among the user's folders, or empty text when
+// there is no such folder or it does not exist. Never fails towards its
+// caller.
+std::string GetSpecialFolderPath(const UserFolders& folders, int folderNumber);
 
 // The folder both commands save to: the desktop, or the home folder when
 // there is no desktop folder; empty when there is neither.
-std::string outputFolder();
+std::string outputFolder(const UserFolders& folders);
 
 // Writes a file's whole text into the sink it is given, or tells why the
 // text could not all be had; the reason is then told as the file's.
@@ -32,9 +34,9 @@ Failure saveTextFile(const std::string& folder, const char* fileName, const Text
 
 // The map command: saves the page as "map.html" and opens it in the default
 // browser. A page that could not be saved is not opened.
-Failure saveAndLaunchMap(const TextWriter& writePage, Opener& opener);
+Failure saveAndLaunchMap(const UserFolders& folders, const TextWriter& writePage, Opener& opener);
 
 // The Earth command: saves the document as "GoogleEarth.kml".
-Failure saveForGoogleEarth(const TextWriter& writeDocument);
+Failure saveForGoogleEarth(const UserFolders& folders, const TextWriter& writeDocument);
 
 } // namespace tarnivo

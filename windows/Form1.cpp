@@ -25,10 +25,11 @@ constexpr qreal kSmallestPointSize = 7.0;
 
 } // namespace
 
-Form1::Form1(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
-    ProgramStarter& programStarter, QWidget* parent)
+Form1::Form1(const std::string& siteBase, const UserFolders& userFolders, Opener& opener, MessageBoxes& messageBoxes,
+    Registry& registry, ProgramStarter& programStarter, QWidget* parent)
     : QMainWindow(parent)
     , m_siteBase(siteBase)
+    , m_userFolders(userFolders)
     , m_opener(opener)
     , m_messageBoxes(messageBoxes)
     , m_registry(registry)
@@ -162,15 +163,15 @@ void Form1::restore()
 
 void Form1::saveMap()
 {
-    if (const Failure failure =
-            saveAndLaunchMap([this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
+    if (const Failure failure = saveAndLaunchMap(
+            m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
         m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 
 void Form1::saveEarthDocument()
 {
-    if (const Failure failure =
-            saveForGoogleEarth([this](TextSink& document) { return m_output.writeEarthDocument(document); }))
+    if (const Failure failure = saveForGoogleEarth(
+            m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); }))
         m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 

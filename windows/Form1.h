@@ -17,6 +17,7 @@ class MessageBoxes;
 class Opener;
 class ProgramStarter;
 class Registry;
+class UserFolders;
 
 // How to prepare an export, shown in the main window: 14 lines, each ended
 // by CR LF.
@@ -39,13 +40,14 @@ inline constexpr const char* kInstructions =
 // The main window: the instructions, the menu items Open and About, and the
 // two commands that save what the run's conversions produced. It owns the
 // run's converter, shows the file picker and ends the program when closed.
-// The pages it makes load their site from siteBase.
+// The pages it makes load their site from siteBase; the commands save in
+// the desktop (or home) folder that userFolders names.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    Form1(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
-        ProgramStarter& programStarter, QWidget* parent = nullptr);
+    Form1(const std::string& siteBase, const UserFolders& userFolders, Opener& opener, MessageBoxes& messageBoxes,
+        Registry& registry, ProgramStarter& programStarter, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The file picker, while it exists.
@@ -67,6 +69,7 @@ private:
     void saveEarthDocument();
 
     std::string m_siteBase;
+    const UserFolders& m_userFolders;
     Opener& m_opener;
     MessageBoxes& m_messageBoxes;
     Registry& m_registry;

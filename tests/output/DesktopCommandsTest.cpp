@@ -1,37 +1,27 @@
 #include "output/DesktopCommands.h"
 
+#include "tests/support/CaseName.h"
+#include "tests/support/FixedUserFolders.h"
 #include "tests/support/KeptText.h"
-
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SystemAnswers.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace tarnivo;
 
 namespace {
 
-// Points HOME and the user-dirs configuration at a folder of the test's own.
+// A home folder of the test's own, named to the commands as the user's,
+// with its desktop and documents folders not yet made.
 class DesktopCommands : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_home = scratchFolder();
-        std::filesystem::create_directories(m_home / "config");
-        setenv("HOME", m_home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_home / "config").c_str(), 1);
-        m_page.SetMapCenter("1.5", "-2.5");
-    }
+    void SetUp() override { m_page.SetMapCenter("1.5", "-2.5"); }
 
-    void configureDesktop(const std::string& value)
-    {
-        writeTestFile((m_home / "config" / "user-dirs.dirs").string(), "XDG_DESKTOP_DIR=\"" + value + "\"\n");
-    }
-
-    std::filesystem::path m_home;
+    const std::filesystem::path m_home = scratchFolder();
+    FixedUserFolders m_folders {m_home.string(), (m_home / "Desktop").string(), (m_home / "Documents").string()};
     KeptMapPage m_page {"https://maps.example.net"};
     const TextWriter m_writePage = [this](TextSink& page) {
         page.write(m_page.AssemblePage());
@@ -40,14 +30,35 @@ protected:
     RecordingOpener m_opener;
 };
 
-TEST_F(DesktopCommands, DesktopFolderComesFromUserDirs)
+struct SpecialFolderCase : NamedCase {
+    int folderNumber;
+    const char* expected; // below the home folder; empty: the home folder itself; null: none
+};
+
+class SpecialFolder : public DesktopCommands, public testing::WithParamInterface<SpecialFolderCase> { };
+
+TEST_P(SpecialFolder, NamesTheUserFolder)
 {
-    configureDesktop("$HOME/Bureau");
-    EXPECT_EQ(GetSpecialFolderPath(kDesktopFolderNumber), "");
-    std::filesystem::create_directory(m_home / "Bureau");
-    EXPECT_EQ(GetSpecialFolderPath(kDesktopFolderNumber), (m_home / "Bureau").string());
-    EXPECT_EQ(GetSpecialFolderPath(kProfileFolderNumber), m_home.string());
-    EXPECT_EQ(GetSpecialFolderPath(12345), "");
+    const SpecialFolderCase& row = GetParam();
+    std::filesystem::create_directories(m_home / "Desktop");
+    std::filesystem::create_directories(m_home / "Documents");
+    const std::string expected =
+        !row.expected ? "" : (*row.expected ? (m_home / row.expected).string() : m_home.string());
+    EXPECT_EQ(GetSpecialFolderPath(m_folders, row.folderNumber), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SpecialFolder,
+    testing::Values(SpecialFolderCase {"Desktop", kDesktopFolderNumber, "Desktop"},
+        SpecialFolderCase {"DesktopAsTheShellShowsIt", 0, "Desktop"},
+        SpecialFolderCase {"Documents", kDocumentsFolderNumber, "Documents"},
+        SpecialFolderCase {"Profile", kProfileFolderNumber, ""}, SpecialFolderCase {"Unknown", 12345, nullptr}),
+    CaseName());
+
+TEST_F(DesktopCommands, FolderThatDoesNotExistIsNone)
+{
+    EXPECT_EQ(GetSpecialFolderPath(m_folders, kDesktopFolderNumber), "");
+    EXPECT_EQ(GetSpecialFolderPath(m_folders, kDocumentsFolderNumber), "");
+    EXPECT_EQ(GetSpecialFolderPath(FixedUserFolders {"", "", ""}, kProfileFolderNumber), "");
 }
 
 TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
@@ -56,7 +67,7 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
     const std::string path = (m_home / "Desktop" / "map.html").string();
     writeTestFile(path, "an older page that is longer than the new one" + std::string(100000, '.'));
     for (int press = 1; press <= 2; ++press) {
-        const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+        const Failure failure = saveAndLaunchMap(m_folders, m_writePage, m_opener);
         EXPECT_FALSE(failure) << writeFailureMessage(failure);
     }
     EXPECT_EQ(readTestFile(path), m_page.AssemblePage() + "\r\n");
@@ -66,18 +77,17 @@ TEST_F(DesktopCommands, MapCommandSavesThenOpensThePage)
 TEST_F(DesktopCommands, PageThatCouldNotBeSavedIsNotOpened)
 {
     std::filesystem::create_directories(m_home / "Desktop" / "map.html");
-    const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+    const Failure failure = saveAndLaunchMap(m_folders, m_writePage, m_opener);
     EXPECT_EQ(writeFailureMessage(failure),
-        "Could not write " + (m_home / "Desktop" / "map.html").string() + ": Is a directory");
+        "Could not write " + (m_home / "Desktop" / "map.html").string() + ": " + kFolderInPlaceOfFileReason);
     EXPECT_TRUE(m_opener.opened.empty());
     EXPECT_TRUE(std::filesystem::is_directory(m_home / "Desktop" / "map.html"));
 }
 
 TEST_F(DesktopCommands, WithoutDesktopFilesGoHome)
 {
-    configureDesktop("$HOME/Missing");
     const std::string document = KeptEarthDocument().BuildEarthDocument();
-    const Failure failure = saveForGoogleEarth([&document](TextSink& sink) {
+    const Failure failure = saveForGoogleEarth(m_folders, [&document](TextSink& sink) {
         sink.write(document);
         return Failure();
     });
@@ -87,9 +97,8 @@ TEST_F(DesktopCommands, WithoutDesktopFilesGoHome)
 
 TEST_F(DesktopCommands, WithoutDesktopOrHomeNothingIsWritten)
 {
-    setenv("HOME", "", 1);
-    setenv("XDG_CONFIG_HOME", "", 1);
-    const Failure failure = saveAndLaunchMap(m_writePage, m_opener);
+    const FixedUserFolders none {"", "", ""};
+    const Failure failure = saveAndLaunchMap(none, m_writePage, m_opener);
     EXPECT_EQ(writeFailureMessage(failure), "Could not write map.html: there is no desktop or home folder");
     EXPECT_TRUE(m_opener.opened.empty());
 }

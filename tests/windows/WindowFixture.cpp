@@ -52,14 +52,12 @@ QByteArray exportWithAccessPoint(const QByteArray& ssid)
 
 WindowFixture::WindowFixture()
     : m_previousWorkingFolder(QDir::currentPath())
-    , m_previousHome(qgetenv("HOME"))
-    , m_previousConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    , m_userFolders(m_home.path().toStdString(), (m_home.path() + QStringLiteral("/Desktop")).toStdString(),
+          (m_home.path() + QStringLiteral("/Documents")).toStdString())
 {
     if (!m_home.isValid() || !m_workingFolder.isValid())
         qFatal("cannot make temporary folders");
     QDir(m_home.path()).mkdir(QStringLiteral("Desktop"));
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
 
     const QDir folder(m_workingFolder.path());
     writeFile(folder.filePath(QStringLiteral("walk.kivel")), exportWithAccessPoint("homenet"));
@@ -73,7 +71,8 @@ WindowFixture::WindowFixture()
     writeFile(folder.filePath(QStringLiteral("walks/park.kivel")), exportWithAccessPoint("parkwifi"));
     QDir::setCurrent(m_workingFolder.path());
 
-    m_mainWindow = std::make_unique<Form1>(kTestSiteBase, opener, messageBoxes, registry, programStarter);
+    m_mainWindow =
+        std::make_unique<Form1>(kTestSiteBase, m_userFolders, opener, messageBoxes, registry, programStarter);
     m_mainWindow->show();
 }
 
@@ -81,8 +80,6 @@ WindowFixture::~WindowFixture()
 {
     m_mainWindow.reset();
     QDir::setCurrent(m_previousWorkingFolder);
-    qputenv("HOME", m_previousHome);
-    qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
 }
 
 QAction* WindowFixture::menuItem(const QString& name)

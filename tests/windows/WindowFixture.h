@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/FixedUserFolders.h"
 #include "tests/support/InMemoryRegistry.h"
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingOpener.h"
@@ -22,10 +23,10 @@ inline constexpr const char* kTestSiteBase = "https://maps.example.net";
 // A summary export with one access point, whose network name is ssid.
 QByteArray exportWithAccessPoint(const QByteArray& ssid);
 
-// The program as a user starts it, with nothing that can block: the home
-// folder (and so the desktop) is a temporary folder, the working folder is
-// another one holding a few exports, message boxes and opener record what
-// they are asked. The main window is shown.
+// The program as a user starts it, with nothing that can block: the user's
+// home folder, with the desktop in it, is a temporary folder, the working
+// folder is another one holding a few exports, message boxes and opener
+// record what they are asked. The main window is shown.
 //
 // The working folder holds walk.kivel (network "homenet"), DRIVE.KIVEL
 // (network "harbour"), .hidden.kivel, notes.txt, walk.kivel.bak, a folder
@@ -43,7 +44,7 @@ public:
     QAction* menuItem(const QString& name);
 
     QString workingFolder() const { return m_workingFolder.path(); }
-    QString desktopFolder() const { return m_home.path() + QStringLiteral("/Desktop"); }
+    QString desktopFolder() const { return QString::fromStdString(m_userFolders.desktopFolder); }
 
     RecordingMessageBoxes messageBoxes;
     RecordingOpener opener;
@@ -54,8 +55,7 @@ private:
     QTemporaryDir m_home;
     QTemporaryDir m_workingFolder;
     QString m_previousWorkingFolder;
-    QByteArray m_previousHome;
-    QByteArray m_previousConfigHome;
+    FixedUserFolders m_userFolders;
     std::unique_ptr<Form1> m_mainWindow;
 };
 
