@@ -61,7 +61,7 @@ class StartSysInfoTable : public testing::TestWithParam<StartSysInfoCase> { };
 TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
 {
     const StartSysInfoCase& row = GetParam();
-    const std::string temporary = scratchFolder().string();
+    const std::string scratch = scratchFolder().string();
     InMemoryRegistry registry;
     if (row.toolPathType)
         registry.setValue(kLocalMachineRoot, kToolKey, "PATH", *row.toolPathType, kRegisteredTool + "\0"s);
@@ -69,20 +69,20 @@ TEST_P(StartSysInfoTable, StartsToolOrTellsItIsUnavailable)
     // The registered folder's tool is the folder's path followed by
     // "\MSINFO32.EXE"; where '\' is no separator, that names a file beside
     // the folder.
-    const std::string folder = temporary + "/Tools";
+    const std::string folder = scratch + "/Tools";
     const std::string toolInFolder = folder + "\\MSINFO32.EXE";
-    const std::string toolName = toolInFolder.substr(temporary.size() + 1);
+    const std::string toolName = toolInFolder.substr(scratch.size() + 1);
     switch (row.toolFolder) {
     case ToolFolder::NotRegistered:
         break;
     case ToolFolder::WithTool:
-        createFile(temporary, toolName);
+        createFile(scratch, toolName);
         break;
     case ToolFolder::WithoutTool:
-        createFolder(temporary, "Tools");
+        createFolder(scratch, "Tools");
         break;
     case ToolFolder::WithFolderNamedLikeTool:
-        createFolder(temporary, toolName);
+        createFolder(scratch, toolName);
         break;
     }
     if (row.toolFolder != ToolFolder::NotRegistered)
@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(StartSysInfo, StartSysInfoTable, testing::ValuesIn(kCas
 // Keys that exist but cannot be read answer like absent ones.
 TEST(StartSysInfo, UnreadableKeysMakeToolUnavailable)
 {
-    const std::string temporary = scratchFolder().string();
-    createFile(temporary, "Tools\\MSINFO32.EXE");
+    const std::string scratch = scratchFolder().string();
+    createFile(scratch, "Tools\\MSINFO32.EXE");
     InMemoryRegistry registry;
     registry.setValue(kLocalMachineRoot, kToolKey, "PATH", kTextValue, kRegisteredTool + "\0"s);
-    registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, temporary + "/Tools\0"s);
+    registry.setValue(kLocalMachineRoot, kToolFolderKey, "MSINFO", kTextValue, scratch + "/Tools\0"s);
     registry.limitAccess(kLocalMachineRoot, kToolKey, 0);
     registry.limitAccess(kLocalMachineRoot, kToolFolderKey, 0);
 

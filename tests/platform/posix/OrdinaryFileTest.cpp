@@ -10,9 +10,9 @@ using namespace tarnivo;
 namespace {
 
 struct OrdinaryFileCase : NamedCase {
-    const char* file; // created below the temporary folder; empty: none
-    const char* folder; // created below the temporary folder; empty: none
-    const char* asked; // below the temporary folder
+    const char* file; // created below the scratch folder; empty: none
+    const char* folder; // created below the scratch folder; empty: none
+    const char* asked; // below the scratch folder
     bool expected;
 };
 
@@ -21,12 +21,12 @@ class OrdinaryFile : public testing::TestWithParam<OrdinaryFileCase> { };
 TEST_P(OrdinaryFile, TellsOrdinaryFilesFromTheRest)
 {
     const OrdinaryFileCase& row = GetParam();
-    const std::string temporary = scratchFolder().string();
+    const std::string scratch = scratchFolder().string();
     if (*row.file)
-        createFile(temporary, row.file);
+        createFile(scratch, row.file);
     if (*row.folder)
-        createFolder(temporary, row.folder);
-    EXPECT_EQ(isOrdinaryFile(temporary + "/" + row.asked), row.expected);
+        createFolder(scratch, row.folder);
+    EXPECT_EQ(isOrdinaryFile(scratch + "/" + row.asked), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrdinaryFile,

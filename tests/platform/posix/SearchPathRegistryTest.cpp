@@ -27,15 +27,15 @@ const std::string kToolFolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 enum class Entry { Executable, Plain, Folder };
 
 struct PlacedEntry {
-    std::string name; // below the temporary folder
+    std::string name; // below the scratch folder
     Entry kind;
 };
 
 struct SearchCase : NamedCase {
     std::vector<PlacedEntry> entries;
-    std::vector<std::string> searchFolders; // "/..." below the temporary folder, others as they stand
+    std::vector<std::string> searchFolders; // "/..." below the scratch folder, others as they stand
     std::vector<std::string> programs;
-    std::string expected; // below the temporary folder; empty: nothing found
+    std::string expected; // below the scratch folder; empty: nothing found
 };
 
 const SearchCase kCases[] = {
@@ -57,19 +57,19 @@ class SearchPathRegistryTable : public testing::TestWithParam<SearchCase> { };
 TEST_P(SearchPathRegistryTable, FindsProgram)
 {
     const SearchCase& row = GetParam();
-    const std::string temporary = scratchFolder().string();
+    const std::string scratch = scratchFolder().string();
     for (const PlacedEntry& entry : row.entries) {
         if (entry.kind == Entry::Folder)
-            createFolder(temporary, entry.name);
+            createFolder(scratch, entry.name);
         else
-            createFile(temporary, entry.name, entry.kind == Entry::Executable);
+            createFile(scratch, entry.name, entry.kind == Entry::Executable);
     }
     std::string searchPath;
     for (const std::string& folder : row.searchFolders)
-        searchPath += (searchPath.empty() ? "" : ":") + temporary + folder;
+        searchPath += (searchPath.empty() ? "" : ":") + scratch + folder;
 
     const SearchPathRegistry registry(fixedSearchPath(searchPath), row.programs);
-    EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : temporary + row.expected);
+    EXPECT_EQ(registry.findProgram(), row.expected.empty() ? "" : scratch + row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(SearchPathRegistry, SearchPathRegistryTable, testing::ValuesIn(kCases), CaseName());
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(SearchPathRegistry, SearchPathRegistryTable, testing::V
 // which is no place to start a system tool from.
 TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
 {
-    const std::string temporary = scratchFolder().string();
-    createFile(temporary, "hardinfo", true);
-    createFile(temporary, "relative/hardinfo", true);
+    const std::string scratch = scratchFolder().string();
+    createFile(scratch, "hardinfo", true);
+    createFile(scratch, "relative/hardinfo", true);
     const std::filesystem::path previousFolder = std::filesystem::current_path();
-    std::filesystem::current_path(temporary);
+    std::filesystem::current_path(scratch);
 
     const std::string found = SearchPathRegistry(fixedSearchPath("::.:relative"), {"hardinfo"}).findProgram();
     std::filesystem::current_path(previousFolder);
@@ -91,21 +91,21 @@ TEST(SearchPathRegistry, SkipsEmptyAndRelativeFolders)
 
 TEST(SearchPathRegistry, AsksForTheSearchPathAtEveryQuery)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string tool = createFile(temporary, "bin/hardinfo", true);
-    std::string searchPath = temporary;
+    const std::string scratch = scratchFolder().string();
+    const std::string tool = createFile(scratch, "bin/hardinfo", true);
+    std::string searchPath = scratch;
     const SearchPathRegistry registry([&searchPath] { return searchPath; }, {"hardinfo"});
 
     EXPECT_EQ(registry.findProgram(), "");
-    searchPath = temporary + "/bin";
+    searchPath = scratch + "/bin";
     EXPECT_EQ(registry.findProgram(), tool);
 }
 
 TEST(SearchPathRegistry, AnswersToolPathAsRegistryText)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string tool = createFile(temporary, "bin/hardinfo", true);
-    SearchPathRegistry registry(fixedSearchPath(temporary + "/bin"), {"hardinfo"});
+    const std::string scratch = scratchFolder().string();
+    const std::string tool = createFile(scratch, "bin/hardinfo", true);
+    SearchPathRegistry registry(fixedSearchPath(scratch + "/bin"), {"hardinfo"});
 
     std::string KeyVal;
     EXPECT_TRUE(GetKeyValue(registry, kLocalMachineRoot, kToolKey, "PATH", KeyVal));
@@ -126,9 +126,9 @@ TEST(SearchPathRegistry, GrantsReadAccessOnly)
 
 TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string tool = createFile(temporary, "bin/kinfocenter", true);
-    SearchPathRegistry registry(fixedSearchPath(temporary + "/bin"), {"hardinfo", "kinfocenter"});
+    const std::string scratch = scratchFolder().string();
+    const std::string tool = createFile(scratch, "bin/kinfocenter", true);
+    SearchPathRegistry registry(fixedSearchPath(scratch + "/bin"), {"hardinfo", "kinfocenter"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 
@@ -139,8 +139,8 @@ TEST(SearchPathRegistry, StartSysInfoStartsToolFound)
 
 TEST(SearchPathRegistry, StartSysInfoWithoutToolTellsItIsUnavailable)
 {
-    const std::string temporary = scratchFolder().string();
-    SearchPathRegistry registry(fixedSearchPath(temporary), {"hardinfo"});
+    const std::string scratch = scratchFolder().string();
+    SearchPathRegistry registry(fixedSearchPath(scratch), {"hardinfo"});
     RecordingProgramStarter starter;
     RecordingMessageBoxes messages;
 

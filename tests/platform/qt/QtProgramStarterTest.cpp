@@ -10,7 +10,7 @@ using namespace tarnivo;
 
 namespace {
 
-// Where the program to start lies, below a temporary folder.
+// Where the program to start lies, below the test's scratch folder.
 enum class Program { Executable, NotExecutable, Folder, Absent, EmptyPath };
 
 struct StartCase : NamedCase {
@@ -23,22 +23,22 @@ class QtProgramStarterTable : public testing::TestWithParam<StartCase> { };
 TEST_P(QtProgramStarterTable, StartsOnlyWhatCanRun)
 {
     const StartCase& row = GetParam();
-    const std::string temporary = scratchFolder().string();
+    const std::string scratch = scratchFolder().string();
     std::string path;
     switch (row.program) {
     case Program::Executable:
         // A program that ends at once, with a space in its path as system
         // tools often have.
-        path = createFile(temporary, "Shared Tools/quiet tool", true);
+        path = createFile(scratch, "Shared Tools/quiet tool", true);
         break;
     case Program::NotExecutable:
-        path = createFile(temporary, "Shared Tools/quiet tool", false);
+        path = createFile(scratch, "Shared Tools/quiet tool", false);
         break;
     case Program::Folder:
-        path = createFolder(temporary, "Shared Tools");
+        path = createFolder(scratch, "Shared Tools");
         break;
     case Program::Absent:
-        path = temporary + "/Shared Tools/quiet tool";
+        path = scratch + "/Shared Tools/quiet tool";
         break;
     case Program::EmptyPath:
         break;

@@ -20,8 +20,8 @@ class OrdinaryFileAttributes : public testing::TestWithParam<AttributeCase> { };
 
 TEST_P(OrdinaryFileAttributes, CountOnlyOrdinaryFiles)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string path = createFile(temporary, "MSINFO32.EXE");
+    const std::string scratch = scratchFolder().string();
+    const std::string path = createFile(scratch, "MSINFO32.EXE");
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), GetParam().attributes));
     EXPECT_EQ(isOrdinaryFile(path), GetParam().expected);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -36,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Attributes, OrdinaryFileAttributes,
 
 TEST(OrdinaryFile, FolderAndAbsentFileAreNot)
 {
-    const std::string temporary = scratchFolder().string();
-    EXPECT_FALSE(isOrdinaryFile(createFolder(temporary, "Tools")));
-    EXPECT_FALSE(isOrdinaryFile(temporary + "\\Tools\\MSINFO32.EXE"));
-    createFile(temporary, "Tools\\MSINFO32.EXE");
-    EXPECT_TRUE(isOrdinaryFile(temporary + "\\Tools\\MSINFO32.EXE"));
+    const std::string scratch = scratchFolder().string();
+    EXPECT_FALSE(isOrdinaryFile(createFolder(scratch, "Tools")));
+    EXPECT_FALSE(isOrdinaryFile(scratch + "\\Tools\\MSINFO32.EXE"));
+    createFile(scratch, "Tools\\MSINFO32.EXE");
+    EXPECT_TRUE(isOrdinaryFile(scratch + "\\Tools\\MSINFO32.EXE"));
 }
 
 } // namespace

@@ -26,8 +26,8 @@ bool waitForFile(const std::string& path)
 // the file it opens to <file>.opened.
 TEST(ShellOpener, OpensTheFileWithItsRegisteredProgram)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string page = temporary + "\\a map page.tarnivotest";
+    const std::string scratch = scratchFolder().string();
+    const std::string page = scratch + "\\a map page.tarnivotest";
     writeTestFile(page, "opened\r\n");
 
     EXPECT_TRUE(ShellOpener().open(page));
@@ -37,16 +37,16 @@ TEST(ShellOpener, OpensTheFileWithItsRegisteredProgram)
 
 TEST(ShellOpener, FileWithoutRegisteredProgramIsNotHandedOn)
 {
-    const std::string temporary = scratchFolder().string();
-    const std::string file = temporary + "\\data.tarnivo-unregistered";
+    const std::string scratch = scratchFolder().string();
+    const std::string file = scratch + "\\data.tarnivo-unregistered";
     writeTestFile(file, "x");
     EXPECT_FALSE(ShellOpener().open(file));
 }
 
 TEST(ShellOpener, AbsentFileIsNotHandedOn)
 {
-    const std::string temporary = scratchFolder().string();
-    EXPECT_FALSE(ShellOpener().open(temporary + "\\absent.tarnivotest"));
+    const std::string scratch = scratchFolder().string();
+    EXPECT_FALSE(ShellOpener().open(scratch + "\\absent.tarnivotest"));
 }
 
 } // namespace
