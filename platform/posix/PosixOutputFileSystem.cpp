@@ -112,6 +112,9 @@ class PosixOutputFileSystem : public OutputFileSystem {
 public:
     std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
     {
+        // A signal between creating the file and remembering it would leave
+        // the file behind; held back, it comes once the file is remembered.
+        const SignalsHeldBack signalsHeldBack;
         struct stat earlier { };
         const bool hasEarlier = stat(finalPath.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode);
         for (int attempt = 0; attempt < 100; ++attempt) {
