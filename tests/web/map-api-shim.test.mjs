@@ -145,6 +145,25 @@ describe("marker pictures from icons", () => {
     });
 });
 
+describe("crowding of the markers in view", () => {
+    const { crowded, kKeyLimit } = loadShim(["crowded", "kKeyLimit"]);
+    // `count` places on a square grid `spacing` world pixels apart.
+    const grid = (count, spacing) =>
+        Array.from({ length: count }, (_, i) => [1000 + (i % 20) * spacing, 2000 + Math.floor(i / 20) * spacing]);
+
+    const cases = [
+        { name: "a dense walk of many markers", places: grid(1000, 2), crowd: true },
+        { name: "just more than get keys, packed close", places: grid(kKeyLimit + 1, 1), crowd: true },
+        { name: "no more than get keys, however close", places: grid(kKeyLimit, 1), crowd: false },
+        { name: "many markers standing apart", places: grid(1000, 20), crowd: false },
+        { name: "many logged at one stop", places: grid(1000, 0), crowd: false },
+        { name: "a few stops of many each", places: [...grid(500, 0), ...grid(500, 0).map(([x, y]) => [x + 40, y])], crowd: false },
+    ];
+    for (const { name, places, crowd } of cases) {
+        test(`${crowd ? "finds" : "does not find"} ${name} crowded`, () => assert.equal(crowded(places), crowd));
+    }
+});
+
 describe("the marker store", () => {
     const { MarkerStore, pictureOfIcon, worldX, worldY, kStoreSlot } = loadShim(["MarkerStore", "pictureOfIcon", "worldX", "worldY", "kStoreSlot"]);
     const picture = pictureOfIcon(null, "");

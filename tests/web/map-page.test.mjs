@@ -581,6 +581,77 @@ describe("google.js", () => {
     });
 });
 
+describe("markers that crowd the view", () => {
+    // A page of 300 access points: on one place, or packed a few metres apart.
+    async function openDrive(name, spacing) {
+        const lines = ["# $Creator: Network Stumbler Version 0.4.0", "# $Format: wi-scan summary with extensions",
+            "# Latitude\tLongitude\t( SSID )\tType\t( BSSID )\tTime (GMT)\t[ SNR Sig Noise ]\t# ( Name )\tFlags\tChannelbits\tBcnIntvl",
+            "# $DateGMT: 2007-05-02"];
+        for (let i = 0; i < 300; ++i) {
+            const lat = (47.6 + Math.floor(i / 20) * spacing).toFixed(7);
+            const lon = (122.4 - (i % 20) * spacing).toFixed(7);
+            const mac = i.toString(16).padStart(6, "0").replace(/(..)(?=.)/g, "$1:");
+            lines.push(`N ${lat}\tW ${lon}\t( ap${i} )\tBSS\t( 00:1c:10:${mac} )\t18:01:00 (GMT)\t[ 20 69 49 ]\t# (  )\t0011\t00000040\t100`);
+        }
+        const folder = join(output, name);
+        mkdirSync(folder, { recursive: true });
+        writeFileSync(join(folder, "drive.kivel"), lines.join("\r\n") + "\r\n");
+        execFileSync(join(prefix, "bin", "tarnivo-convert"), [join(folder, "drive.kivel"), "-o", folder]);
+        const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), `http://127.0.0.1:${tileServer.port}`);
+        await page.evaluate(aFrame);
+        assert.deepEqual(problems.errors, []);
+        return { context, page };
+    }
+
+    // The height in pixels of what is drawn on the blank ground within 100
+    // pixels of the map's centre, where the first access point lies.
+    async function drawnHeight(page) {
+        const shot = await page.locator("#map").screenshot();
+        return page.evaluate(async ({ png, size }) => {
+            const image = new Image();
+            image.src = "data:image/png;base64," + png;
+            await image.decode();
+            const canvas = document.createElement("canvas");
+            canvas.width = image.width;
+            canvas.height = image.height;
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const left = Math.round(size.width / 2) - 100;
+            const top = Math.round(size.height / 2) - 100;
+            const pixels = context.getImageData(left, top, 200, 200).data;
+            const ground = pixels.slice(0, 3);
+            let first = null;
+            let last = null;
+            for (let y = 0; y < 200; ++y) {
+                for (let x = 0; x < 200; ++x) {
+                    const at = (y * 200 + x) * 4;
+                    if ([0, 1, 2].some((c) => Math.abs(pixels[at + c] - ground[c]) > 40)) {
+                        first = first ?? y;
+                        last = y;
+                    }
+                }
+            }
+            return first === null ? 0 : last - first + 1;
+        }, { png: shot.toString("base64"), size: kMapSize });
+    }
+
+    test("draws a packed crowd small and a stack on one place whole", async () => {
+        const stack = await openDrive("crowd-stack", 0);
+        const wholeHeight = await drawnHeight(stack.page);
+        await stack.context.close();
+        assert.ok(wholeHeight >= 20, `a stack on one place is drawn only ${wholeHeight} pixels high`);
+
+        // 300 places within about 3 pixels: whole pictures would stand more
+        // than a picture's height, small ones well under it.
+        const crowd = await openDrive("crowd-packed", 0.00001);
+        const crowdHeight = await drawnHeight(crowd.page);
+        await crowd.context.close();
+        assert.ok(crowdHeight > 0 && crowdHeight < wholeHeight * 0.7,
+            `a packed crowd is drawn ${crowdHeight} pixels high, a whole picture ${wholeHeight}`);
+    });
+});
+
 describe("a page of 30,000 access points", () => {
     test("becomes ready, draws its markers and opens the window of the one on top", async () => {
         const records = 30000;

@@ -4,11 +4,12 @@
 // last added, takes the click, and the pointer shows a hand over a marker.
 //
 // Up to kPictureLimit markers in view are drawn as their icons give them,
-// shadows beneath all pictures. Beyond that the view would be one blob of
-// overlapping pictures that takes long to draw: each marker is then drawn as
-// a small copy of its own picture, and of the markers whose map points share
-// a kMiniatureCell-pixel square only the one on top, so that a drive's shape
-// and its kinds of markers still read while the work stays bounded.
+// shadows beneath all pictures, unless they crowd (see crowding.js). Beyond
+// that, or crowded, the view would be one blob of overlapping pictures that
+// takes long to draw: each marker is then drawn as a small copy of its own
+// picture, and of the markers whose map points share a kMiniatureCell-pixel
+// square only the one on top, so that a drive's shape and its kinds of
+// markers still read while the work stays bounded.
 //
 // The canvas reaches `padding` beyond the view on each side, as Leaflet's own
 // canvas does, so that a short pan shows markers before the redraw.
@@ -112,6 +113,18 @@ var MarkerLayer = L.Renderer.extend({
         return [Math.round(store.xs[slot] * scale) - origin.x, Math.round(store.ys[slot] * scale) - origin.y];
     },
 
+    // The map points of the markers in `slots`, in world pixels at the zoom drawn.
+    // (`slots` may be a typed array, whose map() would make numbers of them.)
+    _worldPlaces: function (slots) {
+        var origin = this._map.getPixelOrigin();
+        var places = [];
+        for (var i = 0; i < slots.length; ++i) {
+            var place = this._place(slots[i]);
+            places.push([place[0] + origin.x, place[1] + origin.y]);
+        }
+        return places;
+    },
+
     // The markers whose pictures may reach into the box of layer pixels.
     _slotsReaching: function (left, top, right, bottom) {
         var scale = Math.pow(2, this._zoom);
@@ -127,7 +140,7 @@ var MarkerLayer = L.Renderer.extend({
         var size = bounds.getSize();
         ctx.clearRect(bounds.min.x, bounds.min.y, size.x, size.y);
         var slots = this._slotsReaching(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
-        if (slots.length <= kPictureLimit) {
+        if (slots.length <= kPictureLimit && !crowded(this._worldPlaces(slots))) {
             this._drawPictures(slots);
             this._drawn = { miniature: false, slots: null };
             this._keys.show(this._keyTargets(slots));

@@ -13,6 +13,7 @@ export const shimParts = [
     "marker-picture.js",
     "marker-store.js",
     "marker-keys.js",
+    "crowding.js",
     "marker-layer.js",
     "marker.js",
     "controls.js",
