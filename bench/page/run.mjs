@@ -14,30 +14,21 @@
 // tile with a blank image; any other request is refused, so nothing leaves
 // the machine. Figures are medians over the runs.
 import { execFileSync } from "node:child_process";
-import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { deflateSync, crc32 } from "node:zlib";
-
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const { chromium } = createRequire(join(root, "tests", "web", "package.json"))("playwright-core");
+import { chromium, convertDrive, parseOptions, root, twoFrames } from "./drive-page.mjs";
 
 const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 const kViewport = { width: 1280, height: 800 };
 
 function parseArguments(argv) {
-    const options = { build: join(root, "build"), sizes: "1000,10000,30000,100000", runs: "1" };
-    for (let i = 0; i < argv.length; i += 2) {
-        const name = argv[i].replace(/^--/, "");
-        if (!(name in options) || i + 1 >= argv.length)
-            throw new Error(`unexpected argument ${argv[i]}`);
-        options[name] = argv[i + 1];
-    }
-    return { build: resolve(options.build), sizes: options.sizes.split(",").map(Number), runs: Number(options.runs) };
+    const options = parseOptions(argv, { sizes: "1000,10000,30000,100000", runs: "1" });
+    return { build: options.build, sizes: options.sizes.split(",").map(Number), runs: Number(options.runs) };
 }
 
 // A blank 256 x 256 tile.
@@ -87,11 +78,7 @@ function prepareSite(build, work, port) {
 
 // The converted page for `records` access points, once with each script.
 function preparePages(build, work, scripts, records) {
-    const exportFile = join(work, `export-${records}.kivel`);
-    const folder = join(work, `page-${records}`);
-    mkdirSync(folder, { recursive: true });
-    execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
-    execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
+    const folder = convertDrive(build, work, records);
     const html = readFileSync(join(folder, "map.html"), "latin1");
     const pages = {};
     for (const [kind, script] of Object.entries(scripts)) {
@@ -137,9 +124,6 @@ function rendererMemory(profile) {
     }
     return largest;
 }
-
-// Resolves after two frames have been drawn.
-const twoFrames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))));
 
 async function measure(page, profile) {
     const tab = await page.context().newPage();
@@ -223,10 +207,6 @@ function row(name, ours, floor, unit, scale) {
 
 async function main() {
     const options = parseArguments(process.argv.slice(2));
-    for (const tool of [join("app", "tarnivo-convert"), join("bench", "generate-export"), join("web", "google.js")]) {
-        if (!existsSync(join(options.build, tool)))
-            throw new Error(`${join(options.build, tool)} is missing: build tarnivo-convert, tarnivo_web and generate-export`);
-    }
     const work = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-"));
     const tileServer = await startTileServer();
     try {

@@ -7,15 +7,11 @@
 // Needs tarnivo-convert, generate-export and the site built in DIR
 // (cmake --build DIR --target tarnivo-convert tarnivo_web generate-export)
 // and playwright-core from tests/web.
-import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
-
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const { chromium } = createRequire(join(root, "tests", "web", "package.json"))("playwright-core");
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium, convertDrive, parseOptions, root, twoFrames } from "./drive-page.mjs";
 
 // Levels count out from the closest view; level 3 is where a page starts.
 const kShots = [
@@ -23,31 +19,15 @@ const kShots = [
     { records: 100000, levels: [0, 3, 6, 9] },
 ];
 
-function parseArguments(argv) {
-    const options = { build: join(root, "build"), out: join(root, "docs", "screenshots") };
-    for (let i = 0; i < argv.length; i += 2) {
-        const name = argv[i].replace(/^--/, "");
-        if (!(name in options) || i + 1 >= argv.length)
-            throw new Error(`unexpected argument ${argv[i]}`);
-        options[name] = resolve(argv[i + 1]);
-    }
-    return options;
-}
-
-const twoFrames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-
 async function main() {
-    const { build, out } = parseArguments(process.argv.slice(2));
+    const { build, out: outArgument } = parseOptions(process.argv.slice(2), { out: join(root, "docs", "screenshots") });
+    const out = resolve(outArgument);
     const work = mkdtempSync(join(tmpdir(), "tarnivo-screenshots-"));
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
     try {
         mkdirSync(out, { recursive: true });
         for (const { records, levels } of kShots) {
-            const exportFile = join(work, `export-${records}.kivel`);
-            const folder = join(work, `page-${records}`);
-            mkdirSync(folder);
-            execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
-            execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
+            const folder = convertDrive(build, work, records);
             const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
             await page.route(/^https?:/, (route) => route.abort());
             await page.goto(pathToFileURL(join(folder, "map.html")).href, { waitUntil: "load", timeout: 600000 });

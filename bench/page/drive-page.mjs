@@ -1,0 +1,45 @@
+// What the page benchmark and the screenshots share: where the tree is,
+// the browser driver, their command line, and the converted page of a
+// generated drive.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const { chromium } = createRequire(join(root, "tests", "web", "package.json"))("playwright-core");
+
+// Resolves after two frames have been drawn, with the time of the second.
+export const twoFrames = () =>
+    new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))));
+
+// The options of `--name value` pairs in argv, each defaulting to its value
+// in `defaults`; --build names the build folder, which must hold the tools
+// the page is made with.
+export function parseOptions(argv, defaults) {
+    const options = { build: join(root, "build"), ...defaults };
+    for (let i = 0; i < argv.length; i += 2) {
+        const name = argv[i].replace(/^--/, "");
+        if (!(name in options) || i + 1 >= argv.length)
+            throw new Error(`unexpected argument ${argv[i]}`);
+        options[name] = argv[i + 1];
+    }
+    options.build = resolve(options.build);
+    for (const tool of [join("app", "tarnivo-convert"), join("bench", "generate-export"), join("web", "google.js")]) {
+        if (!existsSync(join(options.build, tool)))
+            throw new Error(`${join(options.build, tool)} is missing: build tarnivo-convert, tarnivo_web and generate-export`);
+    }
+    return options;
+}
+
+// The folder, under work, that holds map.html for a drive of `records`
+// access points written by bench's generator.
+export function convertDrive(build, work, records) {
+    const exportFile = join(work, `export-${records}.kivel`);
+    const folder = join(work, `page-${records}`);
+    mkdirSync(folder, { recursive: true });
+    execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
+    execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
+    return folder;
+}
