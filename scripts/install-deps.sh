@@ -11,6 +11,12 @@ packages=(
   libexpat1-dev
   xdg-utils
 )
+# The page's script is built with Node from pinned npm packages. Debian 12
+# ships no Node until it is installed; a Node that is already here (20 on
+# the machines we build on) is left alone.
+if ! command -v node >/dev/null; then
+  packages+=(nodejs npm)
+fi
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
   # The layout check of ./test.sh, with the project's .clang-format.
