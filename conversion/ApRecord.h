@@ -26,6 +26,9 @@ struct ApDetails {
     std::string firstSeenUtc; // ISO 8601, "2004-06-17T03:27:22Z"; empty when unknown
     std::optional<double> altitudeMeters;
     std::string scannerName; // the summary export's "# ( Name )" field
+    // From the MAC's organisation prefix, for the detailed outputs only.
+    std::string vendor; // the maker's name; empty when unknown or randomMac
+    bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
 };
 
 // One access point as the conversion hands it to the page and Earth builders.
