@@ -52,5 +52,5 @@ echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SEC
 # any sanitizer report fails its test.
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTARNIVO_SANITIZE=ON
 expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus fuzz.ReplaysWigleCsvCorpus \
-  fuzz.ReplaysNetxmlCorpus
+  fuzz.ReplaysNetxmlCorpus fuzz.ReplaysNs1Corpus
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"

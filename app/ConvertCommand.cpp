@@ -2,6 +2,7 @@
 
 #include "app/ConvertFiles.h"
 #include "conversion/SummaryConverter.h"
+#include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"
 
 #include <new>
@@ -18,16 +19,16 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 
-constexpr const char* kHelp =
-    "Converts NetStumbler summary exports (*.kivel), WiGLE CSV logs and Kismet\n"
-    "netxml logs into a map page and a Google Earth document. A file's content,\n"
-    "not its name, tells which kind of log it is.\n"
+constexpr const char* kHelpAfterFormats =
+    "A file of any other kind is refused by name, with what it seems to be,\n"
+    "and nothing of it is written.\n"
     "\n"
     "All files go into one map, in the order given, centred on the first\n"
     "access point. Writes map.html and GoogleEarth.kml into DIR (default: the\n"
-    "current folder), replacing both together or neither. FILE - is standard\n"
-    "input. Lines that are not access points are skipped and listed on\n"
-    "standard error; cell towers, Bluetooth devices, probes and sightings\n"
+    "current folder), replacing both together or neither; when no file gives\n"
+    "an access point, nothing is written and the earlier files stay. FILE - is\n"
+    "standard input. Lines that are not access points are skipped and listed\n"
+    "on standard error; cell towers, Bluetooth devices, probes and sightings\n"
     "without a fix are left out and counted.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
@@ -39,8 +40,21 @@ constexpr const char* kHelp =
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
-    "Exit status: 0 converted, 1 a file could not be read or written (or\n"
-    "out of memory, or the messages could not be printed), 2 wrong usage.\n";
+    "Exit status: 0 converted, 1 a file could not be read, was refused (the\n"
+    "others are converted all the same) or could not be written, no file gave\n"
+    "an access point, or out of memory, or the messages could not be printed;\n"
+    "2 wrong usage.\n";
+
+// The help, its list of logs read from the table of readers.
+std::string helpText()
+{
+    std::string help =
+        "Converts logs of Wi-Fi scanners into a map page and a Google Earth\n"
+        "document. A file's content, not its name, tells which of these it is:\n";
+    for (const LogFormatReader* reader : logFormatReaders())
+        help += std::string("  ") + reader->name() + '\n';
+    return help + kHelpAfterFormats;
+}
 
 struct Options {
     ConvertRequest request;
@@ -102,7 +116,7 @@ int runConvertCommand(
     if (!options)
         return flushed(kUsageError, out, err);
     if (options->help) {
-        out << kUsage << '\n' << kHelp;
+        out << kUsage << '\n' << helpText();
         return flushed(kConverted, out, err);
     }
     if (options->version) {

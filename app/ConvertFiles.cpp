@@ -20,6 +20,7 @@ namespace {
 constexpr int kConverted = 0;
 constexpr int kFailed = 1;
 constexpr const char* kStandardInput = "-";
+constexpr const char* kNothingWritten = "no access points in what was given: nothing written";
 
 std::string counted(std::size_t count, const char* singular, const char* plural)
 {
@@ -30,12 +31,13 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
 // to takeRecord.
 Failure readInput(const std::string& file, const RecordTaker& takeRecord, LogReadCounts& counts)
 {
+    const ReadTargets targets {takeRecord, {}, {}};
     if (file != kStandardInput)
-        return readLogFile(file, takeRecord, counts);
+        return readLogFile(file, targets, counts);
     std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
     if (std::cin.bad())
         return {file, "read error"};
-    counts = readLog(std::move(bytes), takeRecord);
+    counts = readLog(std::move(bytes), targets);
     return {};
 }
 
@@ -94,6 +96,7 @@ int convertFiles(
 
     std::size_t taken = 0;
     std::size_t skipped = 0;
+    std::size_t refused = 0;
     LogReadCounts leftOut;
     for (const std::string& name : request.files) {
         file = name;
@@ -110,8 +113,16 @@ int convertFiles(
         }
         if (!counts.failure.empty()) {
             err << counts.failureMessage(file) << '\n';
-            return kFailed;
+            // A file refused before its first record gave nothing, so the
+            // others still make the map; one that failed later has given
+            // records that cannot be taken back, so the run is dropped.
+            if (counts.records != 0)
+                return kFailed;
+            ++refused;
+            continue;
         }
+        if (!counts.damage.empty())
+            err << counts.damageMessage(file) << '\n';
         for (const SkippedLine& line : counts.skipped)
             err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
         if (counts.records == 0)
@@ -120,6 +131,11 @@ int convertFiles(
         skipped += counts.skipped.size();
         for (const LeftOutCount& kind : counts.leftOut)
             leftOut.leaveOut(kind.singular, kind.plural, kind.count);
+    }
+    // An empty map would replace the one there: the earlier files stay.
+    if (taken == 0) {
+        err << "tarnivo-convert: " << kNothingWritten << '\n';
+        return kFailed;
     }
     if (onePerAccessPoint) {
         for (const ApRecord& record : onePerAccessPoint->records())
@@ -131,13 +147,16 @@ int convertFiles(
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    out << "Converted " << counted(request.files.size(), "file", "files") << ": "
-        << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
+    const std::size_t converted = request.files.size() - refused;
+    out << "Converted "
+        << (refused == 0 ? counted(converted, "file", "files")
+                         : std::to_string(converted) + " of " + counted(request.files.size(), "file", "files"))
+        << ": " << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
         << " skipped" << leftOutText(leftOut.leftOut);
     if (onePerAccessPoint)
         out << mergedText(onePerAccessPoint->mergedCount());
     out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
-    return kConverted;
+    return refused == 0 ? kConverted : kFailed;
 }
 
 } // namespace tarnivo

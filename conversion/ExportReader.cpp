@@ -75,25 +75,22 @@ const char* readRecord(std::string_view line, ApRecord& record)
         return SkipReason::kBadLongitude;
     if (latitudeIsZero && longitudeIsZero)
         return SkipReason::kNoFix;
-    std::string_view ssid;
-    if (!readParenthesised(fields[2], ssid))
+    std::string_view inner;
+    if (!readParenthesised(fields[2], inner))
         return SkipReason::kBadSsid;
-    std::string_view mac;
-    if (!readParenthesised(fields[4], mac))
+    if (!readParenthesised(fields[4], inner))
         return SkipReason::kBadMac;
-    makeSsidToken(ssid, record.Ssid);
-    makeMacText(mac, record.MacText);
     return nullptr;
 }
 
 } // namespace
 
-ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+LogReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
     const std::function<void(std::size_t bytesRead)>& progress)
 {
     // Often enough for a progress bar, seldom enough to cost nothing.
     constexpr std::size_t kLinesPerProgress = 4096;
-    ExportReadCounts counts;
+    LogReadCounts counts;
     ApRecord record;
     ExportDetailsReader detailsReader;
     LineSplitter lines(text);
@@ -112,7 +109,9 @@ ExportReadCounts readExport(std::string_view text, const std::function<void(ApRe
             counts.skipped.push_back({counts.lines, reason});
             continue;
         }
+        // The details hold the SSID and the MAC that the tokens come from.
         detailsReader.readRecordLine(line, record.details);
+        fillTokens(record);
         ++counts.records;
         takeRecord(record);
     }

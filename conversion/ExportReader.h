@@ -1,11 +1,11 @@
 #pragma once
 
 #include "conversion/ApRecord.h"
+#include "conversion/LogReadCounts.h"
 
 #include <cstddef>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 namespace tarnivo {
 
@@ -35,18 +35,6 @@ namespace tarnivo {
  * longitude both zero) is skipped as well.
  */
 
-struct SkippedLine {
-    std::size_t lineNumber; // from 1
-    const char* reason; // one of the fixed reasons below
-};
-
-struct ExportReadCounts {
-    std::size_t lines = 0;
-    std::size_t records = 0;
-    std::size_t headerLines = 0; // comments and blank lines
-    std::vector<SkippedLine> skipped;
-};
-
 namespace SkipReason {
 inline constexpr const char* kNotARecord = "not a record: does not begin with a latitude";
 inline constexpr const char* kTooFewFields =
@@ -62,7 +50,7 @@ inline constexpr const char* kBadMac = "MAC is not written as ( address )";
 // Latitude, Longitude, Ssid and MacText filled; PassNumber and Identifier
 // are the caller's. progress, when given, hears now and then how many bytes
 // of text are read, and last the whole size.
-ExportReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
+LogReadCounts readExport(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
     const std::function<void(std::size_t bytesRead)>& progress = {});
 
 } // namespace tarnivo

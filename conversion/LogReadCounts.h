@@ -1,13 +1,18 @@
 #pragma once
 
-#include "conversion/ExportReader.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarnivo {
+
+// A line (or an entry, in logs without lines) that is not an access point,
+// reported with its number.
+struct SkippedLine {
+    std::size_t lineNumber; // from 1
+    const char* reason; // one of the reader's fixed reasons
+};
 
 // Entries a log holds that are not access points, counted by kind rather
 // than reported one by one: a WiGLE log's cell towers, Kismet's probes.
@@ -17,17 +22,24 @@ struct LeftOutCount {
     std::size_t count = 0;
 };
 
-// What reading one log gave, whatever its format: what a summary export
-// gives, and what only other formats have.
-struct LogReadCounts : ExportReadCounts {
+// What reading one log gave, whatever its format.
+struct LogReadCounts {
+    std::size_t lines = 0; // lines of a text log, entries of a binary one
+    std::size_t records = 0; // access points handed on
+    std::size_t headerLines = 0; // comments and blank lines
+    std::vector<SkippedLine> skipped;
     // In the order each kind first appeared.
     std::vector<LeftOutCount> leftOut;
-    // Empty, or why the log as a whole cannot be read, at failureLine and
-    // failureColumn when they are not 0. Records already handed on before
-    // it was found stay handed on; the caller drops the run.
+    // Empty, or why the log as a whole cannot be read (or is refused), at
+    // failureLine and failureColumn when they are not 0. A log refused
+    // before its first record hands on nothing; records already handed on
+    // before a later failure stay handed on, and the caller drops the run.
     std::string failure;
     std::size_t failureLine = 0;
     std::size_t failureColumn = 0;
+    // Empty, or how the log is damaged beyond the records it gave, which
+    // are whole and kept: "damaged after 3 of 5 access points (byte 412)".
+    std::string damage;
 
     void leaveOut(std::string_view singular, std::string_view plural, std::size_t count = 1)
     {
@@ -57,6 +69,9 @@ struct LogReadCounts : ExportReadCounts {
             message += ':' + std::to_string(failureColumn);
         return message + ": " + failure;
     }
+
+    // "FILE: damaged after ...".
+    std::string damageMessage(std::string_view file) const { return std::string(file) + ": " + damage; }
 };
 
 } // namespace tarnivo

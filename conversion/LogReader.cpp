@@ -1,105 +1,92 @@
 #include "conversion/LogReader.h"
 
 #include "conversion/FileReading.h"
-#include "conversion/NetxmlReader.h"
-#include "conversion/TextEncoding.h"
-#include "conversion/WigleCsvReader.h"
-
-#include <algorithm>
-#include <optional>
+#include "conversion/readers/LogFormats.h"
 
 namespace tarnivo {
 
 namespace {
 
-// A netxml is fed to expat in pieces of this size, with progress told and
-// memory bounded in between.
-constexpr std::size_t kNetxmlPieceBytes = std::size_t(1) << 20;
+// Holds a log's first bytes until they identify it, then feeds every piece
+// to the stream of the reader they chose.
+class IdentifyingFeed {
+public:
+    IdentifyingFeed(const ReadTargets& targets, std::string_view fileName, std::size_t totalBytes)
+        : m_targets(targets)
+        , m_fileName(fileName)
+        , m_totalBytes(totalBytes)
+    {
+    }
 
-std::function<void(std::size_t)> progressOf(const ReadProgress& progress, std::size_t total)
-{
-    if (!progress)
-        return {};
-    return [&progress, total](std::size_t bytesRead) { progress(bytesRead, total); };
-}
+    // False when nothing more is wanted: refused, failed or all read.
+    bool take(std::string_view piece)
+    {
+        if (m_stream)
+            return m_stream->feed(piece);
+        m_firstBytes.append(piece);
+        return m_firstBytes.size() < kIdentifyBytes || start();
+    }
+
+    LogReadCounts finish()
+    {
+        if (!m_stream && m_refusal.empty())
+            start();
+        if (!m_stream) {
+            LogReadCounts counts;
+            counts.fail(m_refusal);
+            return counts;
+        }
+        return m_stream->finish();
+    }
+
+private:
+    bool start()
+    {
+        LogIdentity identity = identifyLog(m_firstBytes, m_fileName);
+        if (!identity.reader) {
+            m_refusal = std::move(identity.refusal);
+            return false;
+        }
+        m_stream = identity.reader->open(m_targets, m_totalBytes);
+        const std::string firstBytes = std::move(m_firstBytes);
+        m_firstBytes = std::string();
+        return m_stream->feed(firstBytes);
+    }
+
+    const ReadTargets& m_targets;
+    std::string m_fileName;
+    std::size_t m_totalBytes;
+    std::string m_firstBytes;
+    std::unique_ptr<LogStream> m_stream;
+    std::string m_refusal;
+};
 
 } // namespace
 
-LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const ReadProgress& progress)
+LogReadCounts readLog(std::string bytes, const ReadTargets& targets, std::string_view fileName)
 {
-    LogReadCounts counts;
-    switch (logFormatOf(std::string_view(bytes).substr(0, kLogFormatBytes))) {
-    case LogFormat::SummaryExport: {
-        const std::string text = exportTextAsUtf8(std::move(bytes));
-        static_cast<ExportReadCounts&>(counts) = readExport(text, takeRecord, progressOf(progress, text.size()));
-        break;
+    LogIdentity identity = identifyLog(bytes, fileName);
+    if (!identity.reader) {
+        LogReadCounts counts;
+        counts.fail(std::move(identity.refusal));
+        return counts;
     }
-    case LogFormat::WigleCsv:
-        counts = readWigleCsv(bytes, takeRecord, progressOf(progress, bytes.size()));
-        break;
-    case LogFormat::KismetNetxml: {
-        NetxmlReader reader(takeRecord);
-        const std::string_view text = bytes;
-        for (std::size_t done = 0; done < text.size(); done += kNetxmlPieceBytes) {
-            if (!reader.feed(text.substr(done, kNetxmlPieceBytes), false))
-                break;
-            if (progress)
-                progress(std::min(done + kNetxmlPieceBytes, text.size()), text.size());
-        }
-        reader.feed({}, true);
-        counts = reader.counts();
-        break;
-    }
-    case LogFormat::Unreadable:
-        counts.fail(kUnreadableLog);
-        break;
-    }
-    return counts;
+    const std::unique_ptr<LogStream> stream = identity.reader->open(targets, bytes.size());
+    stream->feedWhole(std::move(bytes));
+    return stream->finish();
 }
 
-Failure readLogFile(
-    const std::string& path, const RecordTaker& takeRecord, LogReadCounts& counts, const ReadProgress& progress)
+LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const ReadProgress& progress)
 {
-    std::string bytes;
-    std::optional<LogFormat> format;
-    std::optional<NetxmlReader> netxml;
-    const std::size_t fileSize = sizeOfFile(path);
-    std::size_t bytesRead = 0;
-    const auto takePiece = [&](std::string_view piece) {
-        bytesRead += piece.size();
-        if (netxml) {
-            const bool goOn = netxml->feed(piece, false);
-            if (progress)
-                progress(bytesRead, std::max(fileSize, bytesRead));
-            return goOn;
-        }
-        bytes.append(piece);
-        if (format || bytes.size() < kLogFormatBytes)
-            return true;
-        format = logFormatOf(std::string_view(bytes).substr(0, kLogFormatBytes));
-        if (*format == LogFormat::Unreadable)
-            return false;
-        if (*format == LogFormat::KismetNetxml) {
-            netxml.emplace(takeRecord);
-            const bool goOn = netxml->feed(bytes, false);
-            bytes = std::string();
-            return goOn;
-        }
-        // Room for a log read whole, as it will be.
-        bytes.reserve(fileSize);
-        return true;
-    };
-    if (Failure failure = readFileInPieces(path, takePiece))
+    return readLog(std::move(bytes), ReadTargets {takeRecord, {}, progress});
+}
+
+Failure readLogFile(const std::string& path, const ReadTargets& targets, LogReadCounts& counts)
+{
+    IdentifyingFeed feed(targets, path, sizeOfFile(path));
+    if (Failure failure = readFileInPieces(path, [&feed](std::string_view piece) { return feed.take(piece); }))
         return failure;
-    if (netxml) {
-        netxml->feed({}, true);
-        counts = netxml->counts();
-    } else if (format == LogFormat::Unreadable) {
-        counts = LogReadCounts();
-        counts.fail(kUnreadableLog);
-    } else {
-        counts = readLog(std::move(bytes), takeRecord, progress);
-    }
+    counts = feed.finish();
     return {};
 }
 

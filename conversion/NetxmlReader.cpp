@@ -234,8 +234,7 @@ struct NetxmlReader::State {
 
         details.networkName = network.essid;
         details.mac = bssid;
-        makeSsidToken(details.networkName, record.Ssid);
-        makeMacText(details.mac, record.MacText);
+        fillTokens(record);
         details.adHoc = network.adHoc;
         details.security = network.encryption.security();
         details.channel = numberIn<int>(trimmed(network.channel));

@@ -8,6 +8,25 @@ constexpr std::string_view kHiddenNetwork = "nullid";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+void makeSsidToken(std::string_view networkName, std::string& token)
+{
+    token.clear();
+    if (networkName.empty()) {
+        token = kHiddenNetwork;
+        return;
+    }
+    for (const char c : networkName) {
+        if (c != ' ' && c != '-')
+            token += c;
+    }
+}
+
+void makeMacText(std::string_view mac, std::string& macText)
+{
+    macText.assign(mac.empty() ? kHiddenNetwork : mac);
+    macText += ' ';
+}
+
 } // namespace
 
 // Compared digit by digit, without reading a floating-point number, so that
@@ -58,23 +77,10 @@ bool readSignedDegrees(std::string_view text, unsigned limit, std::string& value
     return true;
 }
 
-void makeSsidToken(std::string_view networkName, std::string& token)
+void fillTokens(ApRecord& record)
 {
-    token.clear();
-    if (networkName.empty()) {
-        token = kHiddenNetwork;
-        return;
-    }
-    for (const char c : networkName) {
-        if (c != ' ' && c != '-')
-            token += c;
-    }
-}
-
-void makeMacText(std::string_view mac, std::string& macText)
-{
-    macText.assign(mac.empty() ? kHiddenNetwork : mac);
-    macText += ' ';
+    makeSsidToken(record.details.networkName, record.Ssid);
+    makeMacText(record.details.mac, record.MacText);
 }
 
 bool readParenthesised(std::string_view field, std::string_view& inner)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/ApRecord.h"
+
 #include <charconv>
 #include <optional>
 #include <string>
@@ -40,17 +42,17 @@ template <typename Number> std::optional<Number> numberIn(std::string_view text)
 // parenthesised.
 bool readParenthesised(std::string_view field, std::string_view& inner);
 
-// The SSID token of a network name: every space and "-" removed, "nullid"
-// for a hidden network.
-void makeSsidToken(std::string_view networkName, std::string& token);
-
-// The MacText of a hardware address: the address followed by one space, as
-// the summary export spaces it; "nullid " when there is none.
+// Fills the record's Ssid and MacText from its details' network name and
+// address, the one way every reader derives them:
+// - Ssid, the SSID token: the network name with every space and "-"
+//   removed, "nullid" for a hidden network;
+// - MacText: the address followed by one space, as the summary export
+//   spaces it; "nullid " when there is none.
 //
 // Kept on purpose: a missing address reads "nullid" like a hidden network's
 // name, as every empty "(  )" field of an export always has on the map and
 // in the Earth document. Merging and the detailed facts go by the address
 // itself (ApRecord::details), which stays empty.
-void makeMacText(std::string_view mac, std::string& macText);
+void fillTokens(ApRecord& record);
 
 } // namespace tarnivo

@@ -44,7 +44,8 @@ ConversionReport SummaryConverter::ConvertSummary(
 {
     ConversionReport report;
     const std::string path = (std::filesystem::path(folder) / fileName).string();
-    report.readFailure = readLogFile(path, recordTaker(), report.counts, progressReporter(progress));
+    const ReadTargets targets {recordTaker(), {}, progressReporter(progress)};
+    report.readFailure = readLogFile(path, targets, report.counts);
     return report;
 }
 

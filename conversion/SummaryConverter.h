@@ -38,7 +38,7 @@ public:
     // throws ConversionCancelled when asked to give up.
     ConversionReport ConvertSummary(
         const std::string& folder, const std::string& fileName, ConversionProgress* progress = nullptr);
-    // Converts a log already in memory: any kind LogFormat.h tells apart, a
+    // Converts a log already in memory: any kind readers/LogFormats.h reads, a
     // summary export in any encoding TextEncoding.h reads.
     LogReadCounts convertExport(std::string bytes, ConversionProgress* progress = nullptr);
 

@@ -191,8 +191,7 @@ public:
         // Every field a WiGLE row gives is set anew; the others stay unset.
         readText(m_fields[m_columns.ssid], details.networkName);
         readText(m_fields[m_columns.mac], details.mac);
-        makeSsidToken(details.networkName, record.Ssid);
-        makeMacText(details.mac, record.MacText);
+        fillTokens(record);
         const AuthModeSecurity security = securityOfAuthMode(field(m_columns.authMode));
         details.security = security.security;
         details.adHoc = security.adHoc;

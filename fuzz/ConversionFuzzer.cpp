@@ -2,8 +2,8 @@
 // two files of a session are, then every output checked. A check that fails
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
-#include "conversion/LogFormat.h"
 #include "conversion/SummaryConverter.h"
+#include "conversion/readers/SummaryExportFormat.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // WiGLE CSV and netxml logs have fuzzers of their own.
-    if (logFormatOf(bytes.substr(0, kLogFormatBytes)) != LogFormat::SummaryExport)
+    // The other formats have fuzzers of their own.
+    if (!isReadBy(bytes, summaryExportFormat()))
         return 0;
 
     const std::size_t before = __sanitizer_get_current_allocated_bytes();
@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StringSink page;
     StringSink document;
     SummaryConverter converter(kFuzzedSite, page, document);
-    const ExportReadCounts first = converter.convertExport(std::string(bytes));
-    const ExportReadCounts second = converter.convertExport(std::string(bytes));
+    const LogReadCounts first = converter.convertExport(std::string(bytes));
+    const LogReadCounts second = converter.convertExport(std::string(bytes));
     converter.mapPage().writePageEnd(page);
     converter.earthDocument().writeDocumentEnd(document);
     g_measuring = false;

@@ -5,11 +5,11 @@
 // abort that makes libFuzzer keep an input whose outputs fail a check, and
 // the conversion of records any reader gave.
 
-#include "conversion/LogFormat.h"
 #include "conversion/LogReadCounts.h"
 #include "conversion/PageHeadTemplate.h"
 #include "conversion/SummaryConverter.h"
 #include "conversion/TextTemplate.h"
+#include "conversion/readers/LogFormats.h"
 #include "tests/checks/OutputInvariants.h"
 
 #include <cstdio>
@@ -38,11 +38,17 @@ inline void failOn(const char* what, const std::vector<std::string>& faults)
     std::abort();
 }
 
-// Converts bytes, which read as format, and checks the outputs against the
-// records the reader itself gave.
-inline void checkConversion(std::string_view bytes, LogFormat format, const std::vector<ApRecord>& records)
+// True when bytes are reader's to read.
+inline bool isReadBy(std::string_view bytes, const LogFormatReader& reader)
 {
-    if (logFormatOf(bytes.substr(0, kLogFormatBytes)) != format)
+    return identifyLog(bytes, {}).reader == &reader;
+}
+
+// Converts bytes, when they are reader's to read, and checks the outputs
+// against the records the reader itself gave.
+inline void checkConversion(std::string_view bytes, const LogFormatReader& reader, const std::vector<ApRecord>& records)
+{
+    if (!isReadBy(bytes, reader))
         return;
     StringSink page;
     StringSink document;

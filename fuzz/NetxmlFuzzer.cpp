@@ -3,6 +3,7 @@
 // and give the same records; a conversion's outputs must hold for its records.
 
 #include "conversion/NetxmlReader.h"
+#include "conversion/readers/NetxmlFormat.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
@@ -50,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         faults.push_back("took other records in pieces than whole");
     failOn("streaming", faults);
 
-    checkConversion(bytes, LogFormat::KismetNetxml, records);
+    checkConversion(bytes, netxmlFormat(), records);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "conversion/RecordFields.h"
 #include "conversion/WigleCsvReader.h"
+#include "conversion/readers/WigleCsvFormat.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>
@@ -50,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LogReadCounts counts = readWigleCsv(bytes, [&](ApRecord& record) { records.push_back(record); });
     failOn("counts", logCountFaults(counts, records.size()));
     failOn("records", recordFaults(records));
-    checkConversion(bytes, LogFormat::WigleCsv, records);
+    checkConversion(bytes, wigleCsvFormat(), records);
     return 0;
 }

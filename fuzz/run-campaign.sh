@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs a fuzzing campaign of SECONDS (default 60) over the conversion of
-# summary exports, or over the WiGLE CSV or netxml reader, and prints
+# summary exports, or over the WiGLE CSV, netxml or .ns1 reader, and prints
 # executions, coverage and findings.
 #
 #   fuzz/run-campaign.sh 600
-#   fuzz/run-campaign.sh 600 netxml       (or wigle-csv)
+#   fuzz/run-campaign.sh 600 netxml       (or wigle-csv, or ns1)
 #
-# The readers of other logs start from fuzz/corpus-wigle and
-# fuzz/corpus-netxml, and learn into build-fuzz/corpus-TARGET.
+# The readers of other logs start from fuzz/corpus-wigle,
+# fuzz/corpus-netxml and fuzz/corpus-ns1, and learn into
+# build-fuzz/corpus-TARGET.
 #
 # Builds the fuzzer in build-fuzz with clang, every part of the conversion
 # instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -24,10 +25,11 @@ case "$target" in
   conversion) seeds=fuzz/corpus learnt=corpus options=(-dict=fuzz/export.dict -max_len=4096) ;;
   wigle-csv) seeds=fuzz/corpus-wigle learnt=corpus-wigle options=(-max_len=8192) ;;
   netxml) seeds=fuzz/corpus-netxml learnt=corpus-netxml options=(-max_len=32768) ;;
+  ns1) seeds=fuzz/corpus-ns1 learnt=corpus-ns1 options=(-max_len=4096) ;;
   *) seconds=invalid ;;
 esac
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
-  echo "usage: fuzz/run-campaign.sh [SECONDS] [conversion|wigle-csv|netxml]" >&2
+  echo "usage: fuzz/run-campaign.sh [SECONDS] [conversion|wigle-csv|netxml|ns1]" >&2
   exit 2
 fi
 

@@ -98,6 +98,8 @@ QStringList conversionMessages(const ConversionOutcome& outcome, const QString& 
     if (report.readFailure)
         return {QString::fromLatin1(kFileOpenErrorMessage) + '\n' + QString::fromStdString(report.readFailure.reason)};
     QStringList messages;
+    if (!report.counts.damage.empty())
+        messages.append(QString::fromStdString(report.counts.damageMessage(fileName.toStdString())));
     const std::vector<SkippedLine>& skipped = report.counts.skipped;
     if (!skipped.empty()) {
         QString text = QStringLiteral("%1: %2 %3 skipped")

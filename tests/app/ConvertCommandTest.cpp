@@ -1,5 +1,7 @@
 #include "tests/support/ConvertCommandRun.h"
 
+#include "conversion/readers/LogFormats.h"
+
 #include "platform/ProgramVersion.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
@@ -115,9 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
         UsageCase {"OnlyAnOutputFolder", {"-o", "x"}, 2, "", "tarnivo-convert: no export given\n" + kUsage},
         UsageCase {"OutputFolderMissing", {"a.kivel", "-o"}, 2, "", "tarnivo-convert: -o needs a folder\n" + kUsage},
         UsageCase {"UnknownOption", {"--fast", "a.kivel"}, 2, "", "tarnivo-convert: unknown option --fast\n" + kUsage},
-        UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts NetStumbler summary exports", ""},
+        UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts logs of Wi-Fi scanners into a map page", ""},
         UsageCase {"ShortHelp", {"-h", "a.kivel"}, 0, kUsage, ""},
         UsageCase {"Version", {"--version"}, 0, "tarnivo-convert " + std::string(kVersionText) + "\n", ""}),
     CaseName());
+
+TEST(ConvertCommandHelp, ListsEveryFormatOfTheReadersTable)
+{
+    const CommandRun run = convert({"--help"});
+    for (const LogFormatReader* reader : logFormatReaders())
+        EXPECT_NE(run.out.find(std::string("\n  ") + reader->name() + "\n"), std::string::npos) << reader->name();
+}
 
 } // namespace

@@ -89,38 +89,81 @@ TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
 struct RefusedCase : NamedCase {
     const char* fileName;
     std::string contents;
-    // What follows "FILE" on standard error.
+    // What follows "FILE" on standard error; @FOLDER@ stands for the folder
+    // the file is in.
     std::string message;
+
+    std::string messageIn(const std::filesystem::path& folder) const
+    {
+        std::string text = message;
+        for (std::size_t at; (at = text.find("@FOLDER@")) != std::string::npos;)
+            text.replace(at, 8, folder.string());
+        return text;
+    }
 };
 
 class ConvertLogsRefused : public ConvertLogs, public testing::WithParamInterface<RefusedCase> { };
 
-// The whole run stops at the file: earlier good files or not, nothing is
-// written, whatever outputs are asked for.
-TEST_P(ConvertLogsRefused, WritesNothing)
+// Alone, a refused file is named, nothing is written, whatever outputs are
+// asked for, and the earlier map stays as it was.
+TEST_P(ConvertLogsRefused, AloneWritesNothingAndKeepsTheEarlierFiles)
 {
     const RefusedCase& c = GetParam();
-    const std::string good = write("good.kivel", readTestFile(testDataPath("stumbler-tsv-wigle.csv")));
     const std::string bad = write(c.fileName, c.contents);
+    write("map.html", "the earlier page");
+    write("GoogleEarth.kml", "the earlier document");
     const std::vector<std::vector<std::string>> optionSets = {{}, {"--details"}, {"--details", "--one-per-ap"}};
     for (const std::vector<std::string>& options : optionSets) {
         SCOPED_TRACE(testing::Message() << "with " << testing::PrintToString(options));
         std::vector<std::string> arguments = options;
-        arguments.insert(arguments.end(), {good, bad, "-o", m_folder.string()});
+        arguments.insert(arguments.end(), {bad, "-o", m_folder.string()});
         const CommandRun run = convert(arguments);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, bad + c.message + "\n");
+        EXPECT_EQ(run.err,
+            bad + c.messageIn(m_folder) + "\ntarnivo-convert: no access points in what was given: nothing written\n");
         EXPECT_FALSE(wroteOutput());
+        EXPECT_EQ(readTestFile(path("map.html")), "the earlier page");
+        EXPECT_EQ(readTestFile(path("GoogleEarth.kml")), "the earlier document");
     }
 }
 
-const std::string kNotALog =
-    ": not a log Tarnivo can read (expected a wi-scan summary export, a WiGLE CSV or a Kismet netxml)";
+// Among good files, a refused one is named and the good ones still make
+// the map; the status tells that not all was converted.
+TEST_P(ConvertLogsRefused, AmongGoodFilesLetsThemConvert)
+{
+    const RefusedCase& c = GetParam();
+    const std::string good = write("good.kivel", readTestFile(testDataPath("stumbler-tsv-wigle.csv")));
+    const std::string bad = write(c.fileName, c.contents);
+    const CommandRun run = convert({good, bad, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, bad + c.messageIn(m_folder) + "\n");
+    EXPECT_EQ(
+        run.out, "Converted 1 of 2 files: 13 access points taken, 0 lines skipped, 14 GSM rows left out" + wrote());
+    EXPECT_NE(readTestFile(path("GoogleEarth.kml")).find("<Placemark>"), std::string::npos);
+}
+
+const std::string kExpected =
+    " (expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)";
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
-    testing::Values(RefusedCase {"OtherCsv", "export.kivel", "BSSID,ESSID,Lat,Lon\n00:11,home,47.6,-122.3\n", kNotALog},
-        RefusedCase {"OtherXml", "doc.kivel", "<?xml version=\"1.0\"?>\n<kml><Document/></kml>\n", kNotALog},
+    testing::Values(RefusedCase {"OtherCsv", "export.kivel", "BSSID,ESSID,Lat,Lon\n00:11,home,47.6,-122.3\n",
+                        ": not a log Tarnivo can read: a CSV without WiGLE's columns" + kExpected},
+        RefusedCase {"OtherXml", "doc.kivel", "<?xml version=\"1.0\"?>\n<kml><Document/></kml>\n",
+            ": not a log Tarnivo can read: XML of another kind" + kExpected},
+        RefusedCase {"BinaryData", "drive.kivel", std::string(64, '\0'),
+            ": not a log Tarnivo can read: binary data" + kExpected},
+        RefusedCase {"Empty", "drive.kivel", "", ": empty"},
+        RefusedCase {"KismetDatabase", "Kismet-1.kismet", std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
+            ": a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in @FOLDER@/Kismet-1.kismet "
+            "--out @FOLDER@/Kismet-1.csv, then convert that"},
+        RefusedCase {"PacketCapture", "drive.pcap", std::string("\xD4\xC3\xB2\xA1\x02\0\x04\0", 8),
+            ": a packet capture, not a log"},
+        RefusedCase {
+            "Gzip", "drive.kivel.gz", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10), ": compressed: unpack it first"},
+        RefusedCase {"Ns1OfAnUnreleasedVersion", "drive.ns1", std::string("NetS\x07\0\0\0\x01\0\0\0", 12),
+            ": a NetStumbler .ns1 log of version 7, which Tarnivo cannot read (it reads versions 1, 6, 8, 11 and "
+            "12)"},
         RefusedCase {"MalformedNetxml", "log.netxml",
             "<?xml version=\"1.0\"?>\n<detection-run>\n<wireless-network><BSSID>x</bssid>\n", ":3:29: mismatched tag"},
         RefusedCase {"ExternalEntity", "log.netxml",
@@ -130,5 +173,32 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
         RefusedCase {"WigleWithoutCoordinates", "log.csv", "WigleWifi-1.4,appRelease=1\nMAC,SSID,Type\n",
             ":2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed"}),
     CaseName());
+
+// A log that fails after it has given access points cannot take them back:
+// the whole run is dropped and nothing written.
+TEST_F(ConvertLogs, FailureAfterRecordsDropsTheRun)
+{
+    const std::string good = write("good.csv", readTestFile(testDataPath("stumbler-tsv-wigle.csv")));
+    const std::string broken = write("broken.netxml",
+        "<?xml version=\"1.0\"?>\n<detection-run>\n<wireless-network type=\"infrastructure\">"
+        "<BSSID>00:11:22:33:44:55</BSSID><gps-info><peak-lat>47.6</peak-lat><peak-lon>-122.3</peak-lon></gps-info>"
+        "</wireless-network>\n<wireless-network></detection-run>\n");
+    const CommandRun run = convert({good, broken, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, broken + ":4:21: mismatched tag\n");
+    EXPECT_FALSE(wroteOutput());
+}
+
+TEST_F(ConvertLogs, DamagedNs1KeepsTheWholeEntriesAndSaysWhereItBroke)
+{
+    const std::string whole = readTestFile(testDataPath("ns1_version12_walk.ns1"));
+    const std::string damaged = write("drive.ns1", whole.substr(0, whole.size() - 10));
+    const CommandRun run = convert({damaged, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, damaged + ": damaged after 3 of 4 access points (byte 640)\n");
+    EXPECT_EQ(run.out,
+        "Converted 1 file: 2 access points taken, 0 lines skipped, 1 access point without a fix left out" + wrote());
+}
 
 } // namespace

@@ -156,7 +156,8 @@ TEST_F(ConvertProgram, OutOfMemoryIsReportedAndLeavesNothing)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
     const std::string huge = (m_folder / "huge.kivel").string();
-    writeTestFile(huge, "");
+    // A summary export by its first line, 4 GiB in all.
+    writeTestFile(huge, "# $Creator: Network Stumbler Version 0.4.0" + std::string(64, ' ') + "\r\n");
     std::filesystem::resize_file(huge, std::uintmax_t(1) << 32);
     const Started run = start({huge, "-o", m_out.string()}, "/dev/null", "/dev/null", m_folder, [] {
         const rlimit limit {512 << 20, 512 << 20};

@@ -472,7 +472,7 @@ std::vector<ApRecord> recordsOfExport(std::string_view bytes)
     return records;
 }
 
-std::vector<std::string> readCountFaults(std::string_view bytes, const ExportReadCounts& counts)
+std::vector<std::string> readCountFaults(std::string_view bytes, const LogReadCounts& counts)
 {
     Faults faults;
     const std::string text = exportTextAsUtf8(std::string(bytes));

@@ -21,7 +21,7 @@ std::vector<ApRecord> recordsOfExport(std::string_view bytes);
 // The counts of one conversion of bytes: every line is counted once, as a
 // record, a header line or a skipped line with one of the reader's reasons,
 // and the skipped lines are listed once each, in order.
-std::vector<std::string> readCountFaults(std::string_view bytes, const ExportReadCounts& counts);
+std::vector<std::string> readCountFaults(std::string_view bytes, const LogReadCounts& counts);
 
 // The counts of reading any log that gave taken records: the records all
 // counted, the skipped lines in order, each kind left out named and counted.

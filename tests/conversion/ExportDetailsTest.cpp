@@ -202,7 +202,7 @@ TEST(ExportDetails, EveryRecordGetsItsOwnDetailsThroughTheReader)
         "N 1.5\tW 2.5\t( b )\tBSS\t( 00:02 )\t00:00:01 (GMT)\tgarbage\r\n"
         "N 1.5\tW 2.5\t( c )\tBSS\t( 00:03 )\r\n";
     std::vector<ApDetails> taken;
-    const ExportReadCounts counts = readExport(text, [&](ApRecord& record) { taken.push_back(record.details); });
+    const LogReadCounts counts = readExport(text, [&](ApRecord& record) { taken.push_back(record.details); });
     EXPECT_TRUE(counts.skipped.empty());
     ASSERT_EQ(taken.size(), 3u);
     EXPECT_EQ(taken[0].firstSeenUtc, "2004-06-05T23:59:59Z");

@@ -11,10 +11,10 @@ using namespace tarnivo;
 
 namespace {
 
-std::vector<ApRecord> readRecords(const std::string& text, ExportReadCounts* counts = nullptr)
+std::vector<ApRecord> readRecords(const std::string& text, LogReadCounts* counts = nullptr)
 {
     std::vector<ApRecord> records;
-    const ExportReadCounts read = readExport(text, [&](ApRecord& record) { records.push_back(record); });
+    const LogReadCounts read = readExport(text, [&](ApRecord& record) { records.push_back(record); });
     if (counts)
         *counts = read;
     return records;
@@ -53,7 +53,7 @@ class ExportReaderRecord : public testing::TestWithParam<RecordCase> { };
 TEST_P(ExportReaderRecord, TakesOrSkipsTheLine)
 {
     const RecordCase& c = GetParam();
-    ExportReadCounts counts;
+    LogReadCounts counts;
     // A header line first, so that every line below is read as data.
     const std::vector<ApRecord> records = readRecords("# $Creator: Network Stumbler\r\n" + c.line, &counts);
     if (c.skipReason) {
@@ -135,7 +135,7 @@ TEST(ExportReader, CountsEveryLineOnce)
         + "# $DateGMT: 2004-06-05\r\n" // comment mid-file
         + "garbage\r\n" // skipped
         + exportLine(kNorth, kWest, "( two )"); // record
-    ExportReadCounts counts;
+    LogReadCounts counts;
     const std::vector<ApRecord> records = readRecords(text, &counts);
     EXPECT_EQ(counts.lines, 8u);
     EXPECT_EQ(counts.records, 2u);
@@ -162,7 +162,7 @@ class ExportLines : public testing::TestWithParam<LineCase> { };
 // wherever it stands in the file.
 TEST_P(ExportLines, EveryLineIsReadOrReported)
 {
-    ExportReadCounts counts;
+    LogReadCounts counts;
     readRecords(GetParam().text, &counts);
     EXPECT_EQ(counts.records, GetParam().records);
     std::vector<std::size_t> skippedLines;
@@ -188,7 +188,7 @@ TEST(ExportReader, MalformedLineNeverSwallowsTheNextRecord)
 {
     const std::string text = exportLine(kNorth, kWest, "( first )") + kNorth + "\t" + kWest + "\t( broken\r\n" +
         exportLine(kNorth, kWest, "( second )");
-    ExportReadCounts counts;
+    LogReadCounts counts;
     const std::vector<ApRecord> records = readRecords(text, &counts);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].Ssid, "first");
@@ -206,7 +206,7 @@ TEST(ExportReader, LetterNAndSpaceInLaterFieldsStartsNothing)
 {
     const std::string text = kNorth + "\t" + kWest + "\t( a )\tBSS\t( 00:11:22:33:44:55 )\t# ( NOTE N 12 )\r\n" +
         exportLine(kNorth, kWest, "( b )");
-    ExportReadCounts counts;
+    LogReadCounts counts;
     const std::vector<ApRecord> records = readRecords(text, &counts);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Ssid, "b");
@@ -224,7 +224,7 @@ TEST_P(ExportReaderLineEnds, SplitsLinesAtEveryKind)
     const std::string end = GetParam().lineEnd;
     const std::string record = kNorth + "\t" + kWest + "\t( a )\tBSS\t( 00:11:22:33:44:55 )";
     const std::string text = "# header" + end + record + end + end + record; // last line without an end
-    ExportReadCounts counts;
+    LogReadCounts counts;
     EXPECT_EQ(readRecords(text, &counts).size(), 2u);
     EXPECT_EQ(counts.lines, 4u);
     EXPECT_TRUE(counts.skipped.empty());
@@ -234,7 +234,7 @@ TEST_P(ExportReaderLineEnds, LastLineEndsTheText)
 {
     const std::string end = GetParam().lineEnd;
     const std::string record = kNorth + "\t" + kWest + "\t( a )\tBSS\t( 00:11:22:33:44:55 )";
-    ExportReadCounts counts;
+    LogReadCounts counts;
     EXPECT_EQ(readRecords("# header" + end + record + end, &counts).size(), 1u);
     EXPECT_EQ(counts.lines, 2u);
     EXPECT_TRUE(readRecords(end, &counts).empty());
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ExportReaderLineEnds,
 TEST(ExportReader, MixedLineEnds)
 {
     const std::string record = kNorth + "\t" + kWest + "\t( a )\tBSS\t( 00:11:22:33:44:55 )";
-    ExportReadCounts counts;
+    LogReadCounts counts;
     EXPECT_EQ(readRecords(record + "\r" + record + "\n" + record + "\r\n" + record, &counts).size(), 4u);
     EXPECT_EQ(counts.lines, 4u);
 }
@@ -255,7 +255,7 @@ TEST(ExportReader, MixedLineEnds)
 TEST(ExportReader, EmptyAndBlankTextsHoldNoRecords)
 {
     for (const std::string text : {"", "   ", "\r\n\r\n", "# only a header\r\n"}) {
-        ExportReadCounts counts;
+        LogReadCounts counts;
         EXPECT_TRUE(readRecords(text, &counts).empty()) << text;
         EXPECT_TRUE(counts.skipped.empty()) << text;
         EXPECT_EQ(counts.headerLines, counts.lines) << text;

@@ -88,7 +88,7 @@ TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
 TEST(SummaryConverter, SkippedLinesNeitherCentreNorMark)
 {
     KeptConversion converter(kSite);
-    const ExportReadCounts counts = converter.convertExport(
+    const LogReadCounts counts = converter.convertExport(
         "N 0.0\tW 0.0\t( nofix )\tBSS\t( 00:00:00:00:00:01 )\r\nN 99\tW 1\t( bad )\tBSS\t( 00:00:00:00:00:02 )\r\n" +
         kRecordTwo);
     EXPECT_EQ(counts.records, 1u);

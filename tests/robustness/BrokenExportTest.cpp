@@ -20,8 +20,8 @@ using namespace tarnivo;
 
 // Truncated, mixed-encoded, oversized and unreadable exports, as
 // tarnivo-convert answers them: every line is taken or reported as skipped,
-// the files written hold whatever came in, and a file that cannot be read is
-// named with the reason while nothing is written. Reader cases of single
+// the files written hold whatever came in, and a file that cannot be read,
+// or gives no access point, is named while nothing is written. Reader cases of single
 // lines (numbers such as "N 1e999", line ends) are in ExportReaderTest.
 
 namespace {
@@ -91,15 +91,18 @@ struct BrokenExport : NamedCase {
     std::function<std::string()> bytes;
     std::size_t taken;
     std::vector<std::string> skipped; // "LINE: skipped: REASON", after the file's name
+    std::string refusal = {}; // after the file's name, for a file refused as a whole
 };
 
 std::vector<BrokenExport> brokenExports()
 {
     return {
-        {"EmptyFile", [] { return ""s; }, 0, {}},
+        {"EmptyFile", [] { return ""s; }, 0, {}, "empty"},
         {"OnlySpaces", [] { return "        "s; }, 0, {}},
         {"OnlyAHeader", [] { return kHeader; }, 0, {}},
-        {"BinaryGarbageIsReported", [] { return binaryGarbage(64 * 1024); }, 0, {"1: skipped: "s + kNotARecord}},
+        {"BinaryGarbageIsRefused", [] { return binaryGarbage(64 * 1024); }, 0, {},
+            "not a log Tarnivo can read: binary data (expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or "
+            "a wi-scan summary export)"},
         {"BinaryGarbageAfterARecord", [] { return kHeader + record("cafe") + binaryGarbage(4096); }, 1,
             {"6: skipped: "s + kNotARecord}},
         {"NulBytes", [] { return record("nul\0inside"s) + "\0\0\0\0\r\n"s + record("mac", "0f:\0:25"s); }, 2,
@@ -163,16 +166,28 @@ TEST_P(BrokenExportConversion, EveryLineIsTakenOrReported)
     }
 
     const CommandRun run = convert({file, "-o", folder.string()});
+    std::string skipped;
+    for (const std::string& line : broken.skipped)
+        skipped += file + ":" + line + "\n";
+    if (!broken.refusal.empty())
+        skipped += file + ": " + broken.refusal + "\n";
+    else if (broken.taken == 0)
+        skipped += file + ": no access points found\n";
+    // Without an access point nothing is written: an empty map would
+    // replace the one there.
+    if (broken.taken == 0) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, skipped + "tarnivo-convert: no access points in what was given: nothing written\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "map.html"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "GoogleEarth.kml"));
+        return;
+    }
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
         "Converted 1 file: " + counted(broken.taken, "access point", "access points") + " taken, " +
             counted(broken.skipped.size(), "line", "lines") + " skipped. Wrote " + (folder / "map.html").string() +
             " and " + (folder / "GoogleEarth.kml").string() + "\n");
-    std::string skipped;
-    for (const std::string& line : broken.skipped)
-        skipped += file + ":" + line + "\n";
-    if (broken.taken == 0)
-        skipped += file + ": no access points found\n";
     EXPECT_EQ(run.err, skipped);
 
     ASSERT_EQ(records.size(), broken.taken);

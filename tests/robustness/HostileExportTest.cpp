@@ -91,7 +91,7 @@ TEST_P(HostileExportConversion, OutputsHoldEveryRecordAndParse)
     KeptConversion converter(kSite);
     std::vector<ApRecord> records;
     for (int conversion = 1; conversion <= 2; ++conversion) {
-        const ExportReadCounts counts = converter.convertExport(hostile.bytes);
+        const LogReadCounts counts = converter.convertExport(hostile.bytes);
         EXPECT_EQ(counts.records, hostile.records);
         EXPECT_TRUE(counts.skipped.empty()) << counts.skipped[0].lineNumber << ": " << counts.skipped[0].reason;
         for (const std::string& fault : readCountFaults(hostile.bytes, counts))

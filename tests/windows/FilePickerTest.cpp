@@ -13,6 +13,18 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+namespace {
+
+// A NetStumbler log of four entries, three with a fix, as the conversion
+// tests write it.
+QByteArray ns1Walk()
+{
+    QFile file(QStringLiteral(TARNIVO_TEST_DATA "/ns1_version12_walk.ns1"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 using namespace tarnivo;
 
 // The picker as the user drives it from the main window's Open menu item.
@@ -251,9 +263,16 @@ void FilePickerTest::openReportsWhatTheFileHeld_data()
         << QStringList() << true;
     QTest::newRow("CSV of another kind")
         << QByteArray("BSSID,ESSID,Lat,Lon\n00:11:22:33:44:55,net,38.9,-98.2\n")
-        << QStringList({"x.kivel: not a log Tarnivo can read (expected a wi-scan summary export, a WiGLE CSV or a "
-                        "Kismet netxml)"})
+        << QStringList({"x.kivel: not a log Tarnivo can read: a CSV without WiGLE's columns (expected a NetStumbler "
+                        ".ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)"})
         << false;
+    QTest::newRow("gzip") << QByteArray("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10)
+                          << QStringList({"x.kivel: compressed: unpack it first"}) << false;
+    const QByteArray ns1Log = ns1Walk();
+    QTest::newRow("NetStumbler log saved as kivel") << ns1Log << QStringList() << true;
+    QTest::newRow("damaged NetStumbler log")
+        << ns1Log.left(ns1Log.size() - 10) << QStringList({"x.kivel: damaged after 3 of 4 access points (byte 640)"})
+        << true;
     QTest::newRow("netxml broken after a network")
         << QByteArray(
                "<?xml version=\"1.0\"?>\n<detection-run>\n<wireless-network><BSSID>00:11:22:33:44:55</BSSID>"

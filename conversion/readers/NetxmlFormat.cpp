@@ -1,4 +1,6 @@
-#include "conversion/LogFormat.h"
+#include "conversion/readers/NetxmlFormat.h"
+
+#include "conversion/NetxmlReader.h"
 
 #include <algorithm>
 
@@ -6,29 +8,10 @@ namespace tarnivo {
 
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNetxmlRoot = "detection-run";
 constexpr std::string_view kSpace = " \t\r\n";
 
 bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
-std::string_view firstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
-
-bool isWigleColumnLine(std::string_view line)
-{
-    bool mac = false, ssid = false, latitude = false, longitude = false;
-    while (true) {
-        const std::size_t comma = line.find(',');
-        const std::string_view name = line.substr(0, comma);
-        mac = mac || name == "MAC";
-        ssid = ssid || name == "SSID";
-        latitude = latitude || name == "CurrentLatitude" || name == "Latitude";
-        longitude = longitude || name == "CurrentLongitude" || name == "Longitude";
-        if (comma == std::string_view::npos)
-            return mac && ssid && latitude && longitude;
-        line.remove_prefix(comma + 1);
-    }
-}
 
 // Skips a markup declaration ("<!DOCTYPE ... [ ... ]>"), quoted texts and
 // brackets included; the rest of the text, empty when it does not end.
@@ -84,30 +67,64 @@ std::string_view rootOf(std::string_view xml)
     }
 }
 
-bool looksLikeCsv(std::string_view line)
-{
-    return line.find(',') != std::string_view::npos && line.find('\t') == std::string_view::npos &&
-        !startsWith(line, "#");
-}
+class NetxmlStream : public LogStream {
+public:
+    NetxmlStream(const ReadTargets& targets, std::size_t totalBytes)
+        : m_reader(targets.takeRecord)
+        , m_progress(targets.progress)
+        , m_totalBytes(totalBytes)
+    {
+    }
+
+    bool feed(std::string_view piece) override
+    {
+        const bool goOn = m_reader.feed(piece, false);
+        // Told only between pieces, never from within expat, so it may throw.
+        m_bytesRead += piece.size();
+        if (m_progress)
+            m_progress(m_bytesRead, std::max(m_totalBytes, m_bytesRead));
+        return goOn;
+    }
+
+    LogReadCounts finish() override
+    {
+        m_reader.feed({}, true);
+        return m_reader.counts();
+    }
+
+private:
+    NetxmlReader m_reader;
+    const ReadProgress& m_progress;
+    std::size_t m_totalBytes;
+    std::size_t m_bytesRead = 0;
+};
+
+class NetxmlFormat : public LogFormatReader {
+public:
+    const char* name() const override { return "a Kismet netxml"; }
+
+    std::vector<std::string_view> fileEndings() const override { return {".netxml"}; }
+
+    Match identify(std::string_view firstBytes) const override
+    {
+        constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+        if (startsWith(firstBytes, kUtf8ByteOrderMark))
+            firstBytes.remove_prefix(kUtf8ByteOrderMark.size());
+        return rootOf(firstBytes) == kNetxmlRoot ? Match::Certain : Match::No;
+    }
+
+    std::unique_ptr<LogStream> open(const ReadTargets& targets, std::size_t totalBytes) const override
+    {
+        return std::make_unique<NetxmlStream>(targets, totalBytes);
+    }
+};
 
 } // namespace
 
-LogFormat logFormatOf(std::string_view firstBytes)
+const LogFormatReader& netxmlFormat()
 {
-    // Summary exports saved as UTF-16 are the summary reader's to decode.
-    if (startsWith(firstBytes, "\xFF\xFE") || startsWith(firstBytes, "\xFE\xFF") ||
-        firstLine(firstBytes).find('\0') != std::string_view::npos)
-        return LogFormat::SummaryExport;
-    std::string_view text = firstBytes;
-    if (startsWith(text, kUtf8ByteOrderMark))
-        text.remove_prefix(kUtf8ByteOrderMark.size());
-    const std::string_view line = firstLine(text);
-    if (startsWith(line, "WigleWifi-") || isWigleColumnLine(line))
-        return LogFormat::WigleCsv;
-    const std::size_t firstMark = text.find_first_not_of(kSpace);
-    if (firstMark != std::string_view::npos && text[firstMark] == '<')
-        return rootOf(text) == kNetxmlRoot ? LogFormat::KismetNetxml : LogFormat::Unreadable;
-    return looksLikeCsv(line) ? LogFormat::Unreadable : LogFormat::SummaryExport;
+    static const NetxmlFormat format;
+    return format;
 }
 
 } // namespace tarnivo

@@ -1,0 +1,115 @@
+#include "conversion/readers/RefusedKinds.h"
+
+#include "conversion/readers/TextShape.h"
+
+#include <functional>
+#include <vector>
+
+namespace tarnivo {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kSqlite = "SQLite format 3\0"sv;
+constexpr std::string_view kKismetEnding = ".kismet";
+
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool startsWithAny(std::string_view bytes, const std::vector<std::string_view>& marks)
+{
+    for (const std::string_view mark : marks) {
+        if (startsWith(bytes, mark))
+            return true;
+    }
+    return false;
+}
+
+// A file name as a shell command takes it: quoted unless plain.
+std::string shellWord(std::string_view name)
+{
+    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._/-+") ==
+        std::string_view::npos)
+        return std::string(name);
+    std::string quoted = "'";
+    for (const char c : name)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string kismetHint(std::string_view fileName)
+{
+    // Standard input has no name to put into the command.
+    const std::string_view in = fileName.empty() || fileName == "-" ? "FILE.kismet"sv : fileName;
+    const std::string_view stem = endsWith(in, kKismetEnding) ? in.substr(0, in.size() - kKismetEnding.size()) : in;
+    return "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in " + shellWord(in) + " --out " +
+        shellWord(std::string(stem) + ".csv") + ", then convert that";
+}
+
+struct RefusedKind {
+    std::function<bool(std::string_view firstBytes, std::string_view fileName)> matches;
+    std::function<std::string(std::string_view fileName)> hint;
+};
+
+const std::vector<RefusedKind>& refusedKinds()
+{
+    static const std::vector<RefusedKind> kinds = {
+        {[](std::string_view bytes, std::string_view) { return bytes.empty(); },
+            [](std::string_view) { return std::string("empty"); }},
+        {[](std::string_view bytes, std::string_view fileName) {
+             return startsWith(bytes, kSqlite) &&
+                 (bytes.find("CREATE TABLE KISMET") != std::string_view::npos || endsWith(fileName, kKismetEnding));
+         },
+            kismetHint},
+        {[](std::string_view bytes, std::string_view) {
+             return startsWithAny(bytes,
+                 {"\xD4\xC3\xB2\xA1"sv, "\xA1\xB2\xC3\xD4"sv, "\x4D\x3C\xB2\xA1"sv, "\xA1\xB2\x3C\x4D"sv,
+                     "\x0A\x0D\x0D\x0A"sv});
+         },
+            [](std::string_view) { return std::string("a packet capture, not a log"); }},
+        {[](std::string_view bytes, std::string_view) {
+             return startsWithAny(bytes,
+                 {"\x1F\x8B"sv, "PK\x03\x04"sv, "PK\x05\x06"sv, "PK\x07\x08"sv,
+                     "\xFD"
+                     "7zXZ\0"sv});
+         },
+            [](std::string_view) { return std::string("compressed: unpack it first"); }},
+    };
+    return kinds;
+}
+
+} // namespace
+
+std::string refusedKindOf(std::string_view firstBytes, std::string_view fileName)
+{
+    for (const RefusedKind& kind : refusedKinds()) {
+        if (kind.matches(firstBytes, fileName))
+            return kind.hint(fileName);
+    }
+    return {};
+}
+
+std::string seemingKindOf(std::string_view firstBytes)
+{
+    if (startsWith(firstBytes, kSqlite))
+        return "an SQLite database";
+    switch (textShapeOf(firstBytes)) {
+    case TextShape::Xml:
+        return "XML of another kind";
+    case TextShape::Csv:
+        return "a CSV without WiGLE's columns";
+    case TextShape::Binary:
+        return "binary data";
+    case TextShape::Empty:
+    case TextShape::Text:
+        break;
+    }
+    return "text of no known layout";
+}
+
+} // namespace tarnivo
