@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     StringSink page;
     StringSink document;
     SummaryConverter converter("https://maps.example.net", page, document);
-    const ExportReadCounts counts = converter.convertExport(std::move(bytes));
+    const LogReadCounts counts = converter.convertExport(std::move(bytes));
     converter.mapPage().writePageEnd(page);
     converter.earthDocument().writeDocumentEnd(document);
     const std::size_t outputBytes = page.size() + document.size();
