@@ -5,8 +5,8 @@
 #include "platform/UserFolders.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProgramStarter.h"
-#include "windows/Form1.h"
-#include "windows/ProgramIcon.h"
+#include "windows/qt/Form1.h"
+#include "windows/qt/ProgramIcon.h"
 
 #include <QApplication>
 

@@ -2,11 +2,6 @@
 
 #include "windows/KeptOutput.h"
 
-#include <QEventLoop>
-#include <QProgressDialog>
-#include <QTimer>
-
-#include <atomic>
 #include <new>
 #include <thread>
 
@@ -16,8 +11,6 @@ namespace {
 
 // The skipped lines a message lists; the rest are only counted.
 constexpr std::size_t kSkippedLinesListed = 5;
-constexpr int kProgressSteps = 1000;
-constexpr int kProgressIntervalMs = 50;
 
 ConversionOutcome convert(
     KeptOutput& output, const std::string& folder, const std::string& fileName, ConversionProgress& progress)
@@ -35,45 +28,38 @@ ConversionOutcome convert(
     return outcome;
 }
 
+std::string skippedLinesMessage(const std::vector<SkippedLine>& skipped, const std::string& fileName)
+{
+    std::string text =
+        fileName + ": " + std::to_string(skipped.size()) + (skipped.size() == 1 ? " line" : " lines") + " skipped";
+    for (std::size_t i = 0; i < skipped.size() && i < kSkippedLinesListed; ++i)
+        text += "\n" + std::to_string(skipped[i].lineNumber) + ": " + skipped[i].reason;
+    if (skipped.size() > kSkippedLinesListed)
+        text += "\n...";
+    return text;
+}
+
 } // namespace
 
+double ConversionTask::fractionDone() const
+{
+    const std::size_t total = m_progress.bytesTotal;
+    return total > 0 ? static_cast<double>(m_progress.bytesDone) / static_cast<double>(total) : 0.0;
+}
+
 ConversionOutcome convertWithProgress(
-    KeptOutput& output, const std::string& folder, const std::string& fileName, QWidget* parent)
+    KeptOutput& output, const std::string& folder, const std::string& fileName, ProgressView& progressView)
 {
     const KeptOutput::Mark before = output.mark();
     ConversionProgress progress;
-    QProgressDialog dialog(QStringLiteral("Converting %1").arg(QString::fromStdString(fileName)),
-        QStringLiteral("Cancel"), 0, kProgressSteps, parent);
-    dialog.setObjectName(QStringLiteral("progress"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoReset(false);
-    dialog.setAutoClose(false);
-    QObject::connect(&dialog, &QProgressDialog::canceled, [&progress] { progress.cancelRequested = true; });
-
-    QEventLoop loop;
-    QTimer ticker;
+    ConversionTask task(progress);
     ConversionOutcome outcome;
-    std::atomic<bool> done {false};
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (dialog.wasCanceled())
-            progress.cancelRequested = true;
-        const std::size_t total = progress.bytesTotal;
-        if (total > 0)
-            dialog.setValue(static_cast<int>(kProgressSteps * static_cast<double>(progress.bytesDone) / total));
-        if (done)
-            loop.quit();
-    });
     std::thread worker([&] {
         outcome = convert(output, folder, fileName, progress);
-        done = true;
+        task.markFinished();
     });
-    ticker.start(kProgressIntervalMs);
-    dialog.show();
-    loop.exec();
+    progressView.showProgress("Converting " + fileName, task);
     worker.join();
-    ticker.stop();
-    dialog.close();
 
     outcome.keepingFailure = output.keepingFailure();
     if (outcome.ending == ConversionOutcome::Ending::Converted && outcome.keepingFailure)
@@ -83,38 +69,37 @@ ConversionOutcome convertWithProgress(
     return outcome;
 }
 
-QStringList conversionMessages(const ConversionOutcome& outcome, const QString& fileName)
+std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, const std::string& fileName)
 {
-    if (outcome.ending == ConversionOutcome::Ending::Cancelled)
+    switch (outcome.ending) {
+    case ConversionOutcome::Ending::Cancelled:
         return {};
-    if (outcome.ending == ConversionOutcome::Ending::OutOfMemory)
-        return {QString::fromStdString(outOfMemoryMessage(fileName.toStdString()))};
-    if (outcome.ending == ConversionOutcome::Ending::Refused)
-        return {QString::fromStdString(outcome.report.counts.failureMessage(fileName.toStdString()))};
-    if (outcome.ending == ConversionOutcome::Ending::NotKept)
-        return {QStringLiteral("Could not keep the conversion of %1: %2")
-                    .arg(fileName, QString::fromStdString(outcome.keepingFailure.reason))};
+    case ConversionOutcome::Ending::OutOfMemory:
+        return {outOfMemoryMessage(fileName)};
+    case ConversionOutcome::Ending::Refused:
+        return {outcome.report.counts.failureMessage(fileName)};
+    case ConversionOutcome::Ending::NotKept:
+        return {"Could not keep the conversion of " + fileName + ": " + outcome.keepingFailure.reason};
+    case ConversionOutcome::Ending::Converted:
+        break;
+    }
     const ConversionReport& report = outcome.report;
     if (report.readFailure)
-        return {QString::fromLatin1(kFileOpenErrorMessage) + '\n' + QString::fromStdString(report.readFailure.reason)};
-    QStringList messages;
+        return {std::string(kFileOpenErrorMessage) + "\n" + report.readFailure.reason};
+    std::vector<std::string> messages;
     if (!report.counts.damage.empty())
-        messages.append(QString::fromStdString(report.counts.damageMessage(fileName.toStdString())));
-    const std::vector<SkippedLine>& skipped = report.counts.skipped;
-    if (!skipped.empty()) {
-        QString text = QStringLiteral("%1: %2 %3 skipped")
-                           .arg(fileName)
-                           .arg(skipped.size())
-                           .arg(skipped.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"));
-        for (std::size_t i = 0; i < skipped.size() && i < kSkippedLinesListed; ++i)
-            text += QStringLiteral("\n%1: %2").arg(skipped[i].lineNumber).arg(QString::fromLatin1(skipped[i].reason));
-        if (skipped.size() > kSkippedLinesListed)
-            text += QStringLiteral("\n...");
-        messages.append(text);
-    }
+        messages.push_back(report.counts.damageMessage(fileName));
+    if (!report.counts.skipped.empty())
+        messages.push_back(skippedLinesMessage(report.counts.skipped, fileName));
     if (report.counts.records == 0)
-        messages.append(QString::fromStdString(noAccessPointsMessage(fileName.toStdString())));
+        messages.push_back(noAccessPointsMessage(fileName));
     return messages;
+}
+
+bool conversionTookAccessPoints(const ConversionOutcome& outcome)
+{
+    return outcome.ending == ConversionOutcome::Ending::Converted && !outcome.report.readFailure &&
+        outcome.report.counts.records > 0;
 }
 
 } // namespace tarnivo

@@ -1,4 +1,4 @@
-#include "windows/FolderListing.h"
+#include "windows/qt/FolderListing.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "windows/ProgramIcon.h"
+#include "windows/qt/ProgramIcon.h"
 
 namespace tarnivo {
 

@@ -1,4 +1,4 @@
-#include "tests/windows/WindowFixture.h"
+#include "tests/windows/qt/WindowFixture.h"
 
 #include "windows/ConversionRun.h"
 
@@ -361,7 +361,10 @@ void FilePickerTest::endingsAreToldAsTheCommandLineTellsThem()
     ConversionOutcome outcome;
     outcome.ending = static_cast<ConversionOutcome::Ending>(ending);
     outcome.keepingFailure = {"", "No space left on device"};
-    QCOMPARE(conversionMessages(outcome, "walk.kivel"), messages);
+    QStringList shown;
+    for (const std::string& message : conversionMessages(outcome, "walk.kivel"))
+        shown.append(QString::fromStdString(message));
+    QCOMPARE(shown, messages);
 }
 
 void FilePickerTest::openWithoutSelectionReportsAndChangesNothing_data()

@@ -5,9 +5,9 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/RecordingProgramStarter.h"
-#include "tests/windows/WindowControl.h"
-#include "windows/Form1.h"
-#include "windows/Form2.h"
+#include "tests/windows/qt/WindowControl.h"
+#include "windows/qt/Form1.h"
+#include "windows/qt/Form2.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

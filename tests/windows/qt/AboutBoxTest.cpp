@@ -3,8 +3,8 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingOpener.h"
 #include "tests/support/RecordingProgramStarter.h"
-#include "tests/windows/WindowControl.h"
-#include "windows/form3.h"
+#include "tests/windows/qt/WindowControl.h"
+#include "windows/qt/form3.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "output/DesktopCommands.h"
 #include "output/OutputFiles.h"
-#include "tests/windows/WindowFixture.h"
-#include "windows/form3.h"
+#include "tests/windows/qt/WindowFixture.h"
+#include "windows/qt/form3.h"
 
 #include <QAction>
 #include <QDir>

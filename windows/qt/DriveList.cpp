@@ -1,4 +1,4 @@
-#include "windows/DriveList.h"
+#include "windows/qt/DriveList.h"
 
 #include <QDir>
 #include <QFileInfo>

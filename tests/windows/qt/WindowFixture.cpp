@@ -1,4 +1,4 @@
-#include "tests/windows/WindowFixture.h"
+#include "tests/windows/qt/WindowFixture.h"
 
 #include <QAction>
 #include <QDir>

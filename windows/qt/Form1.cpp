@@ -1,10 +1,8 @@
-#include "windows/Form1.h"
+#include "windows/qt/Form1.h"
 
-#include "output/DesktopCommands.h"
-#include "platform/MessageBoxes.h"
-#include "windows/Form2.h"
-#include "windows/ProgramIcon.h"
-#include "windows/form3.h"
+#include "windows/qt/Form2.h"
+#include "windows/qt/ProgramIcon.h"
+#include "windows/qt/form3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -29,15 +27,14 @@ Form1::Form1(const std::string& siteBase, const UserFolders& userFolders, Opener
     Registry& registry, ProgramStarter& programStarter, QWidget* parent)
     : QMainWindow(parent)
     , m_siteBase(siteBase)
-    , m_userFolders(userFolders)
     , m_opener(opener)
     , m_messageBoxes(messageBoxes)
     , m_registry(registry)
     , m_programStarter(programStarter)
-    , m_output(siteBase)
+    , m_behaviour(*this, siteBase, userFolders, opener, messageBoxes)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("KIVEL: Tarnivo"));
+    setWindowTitle(QString::fromLatin1(kMainWindowTitle));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -45,6 +42,7 @@ Form1::Form1(const std::string& siteBase, const UserFolders& userFolders, Opener
     createControls();
     fitFontToControls();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    m_behaviour.load();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -59,17 +57,12 @@ Form2* Form1::picker() const { return m_picker; }
 
 void Form1::createMenu()
 {
-    QAction* open = menuBar()->addAction(QStringLiteral("Open"));
+    QAction* open = menuBar()->addAction(QString::fromLatin1(kOpenMenuItem));
     open->setObjectName(QStringLiteral("open"));
-    connect(open, &QAction::triggered, this, &Form1::showPicker);
-    QAction* about = menuBar()->addAction(QStringLiteral("About"));
+    connect(open, &QAction::triggered, this, [this] { m_behaviour.openChosen(); });
+    QAction* about = menuBar()->addAction(QString::fromLatin1(kAboutMenuItem));
     about->setObjectName(QStringLiteral("about"));
-    connect(about, &QAction::triggered, this, &Form1::showAbout);
-}
-
-void Form1::showAbout()
-{
-    showAboutBox(m_aboutBox, m_siteBase, m_opener, m_messageBoxes, m_registry, m_programStarter);
+    connect(about, &QAction::triggered, this, [this] { m_behaviour.aboutChosen(); });
 }
 
 void Form1::createControls()
@@ -88,18 +81,15 @@ void Form1::createControls()
     m_instructions->setTabChangesFocus(true);
     m_instructions->setPlainText(QString::fromLatin1(kInstructions));
 
-    m_mapCommand = new QPushButton(QStringLiteral("Save and launch Google Map of WiFi Access Points (KIVEL)"), client);
+    m_mapCommand = new QPushButton(QString::fromLatin1(kMapCommandCaption), client);
     m_mapCommand->setObjectName(QStringLiteral("Command1"));
     m_mapCommand->setGeometry(8, 200, 305, 33);
-    m_mapCommand->setEnabled(false);
-    connect(m_mapCommand, &QPushButton::clicked, this, &Form1::saveMap);
+    connect(m_mapCommand, &QPushButton::clicked, this, [this] { m_behaviour.mapCommandPressed(); });
 
-    m_earthCommand =
-        new QPushButton(QStringLiteral("Save for use in Google Earth: outputs to  KML file on Desktop"), client);
+    m_earthCommand = new QPushButton(QString::fromLatin1(kEarthCommandCaption), client);
     m_earthCommand->setObjectName(QStringLiteral("Command2"));
     m_earthCommand->setGeometry(8, 232, 305, 33);
-    m_earthCommand->setEnabled(false);
-    connect(m_earthCommand, &QPushButton::clicked, this, &Form1::saveEarthDocument);
+    connect(m_earthCommand, &QPushButton::clicked, this, [this] { m_behaviour.earthCommandPressed(); });
 
     setTabOrder(m_instructions, m_mapCommand);
     setTabOrder(m_mapCommand, m_earthCommand);
@@ -132,13 +122,22 @@ bool Form1::controlsShowAllText() const
     return instructions.size().height() <= area.height();
 }
 
+void Form1::setMapCommandEnabled(bool enabled) { m_mapCommand->setEnabled(enabled); }
+
+void Form1::setEarthCommandEnabled(bool enabled) { m_earthCommand->setEnabled(enabled); }
+
+void Form1::minimise() { showMinimized(); }
+
+void Form1::restore()
+{
+    showNormal();
+    activateWindow();
+}
+
 void Form1::showPicker()
 {
-    showMinimized();
     if (!m_picker) {
-        m_picker = new Form2(m_output, m_messageBoxes);
-        connect(m_picker, &Form2::converted, this, &Form1::conversionEnded);
-        connect(m_picker, &Form2::cancelled, this, &Form1::restore);
+        m_picker = new Form2(m_behaviour.output(), m_messageBoxes, m_behaviour);
         m_picker->move(normalGeometry().center() - m_picker->rect().center());
     }
     if (m_picker->isVisible())
@@ -148,39 +147,21 @@ void Form1::showPicker()
     m_picker->activateWindow();
 }
 
-void Form1::conversionEnded()
+void Form1::showAboutBox()
 {
-    m_mapCommand->setEnabled(true);
-    m_earthCommand->setEnabled(true);
-    restore();
+    tarnivo::showAboutBox(m_aboutBox, m_siteBase, m_opener, m_messageBoxes, m_registry, m_programStarter);
 }
 
-void Form1::restore()
-{
-    showNormal();
-    activateWindow();
-}
+void Form1::unloadPicker() { delete m_picker; }
 
-void Form1::saveMap()
-{
-    if (const Failure failure = saveAndLaunchMap(
-            m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
-        m_messageBoxes.showMessage(writeFailureMessage(failure));
-}
+void Form1::unloadAboutBox() { delete m_aboutBox; }
 
-void Form1::saveEarthDocument()
-{
-    if (const Failure failure = saveForGoogleEarth(
-            m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); }))
-        m_messageBoxes.showMessage(writeFailureMessage(failure));
-}
+void Form1::endProgram() { QCoreApplication::quit(); }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    delete m_picker;
-    delete m_aboutBox;
     event->accept();
-    QCoreApplication::quit();
+    m_behaviour.closed();
 }
 
 } // namespace tarnivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/AboutBox.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -15,18 +17,11 @@ class Opener;
 class ProgramStarter;
 class Registry;
 
-// The About box: the program's title, version and description, and the
-// commands Donate (opens the donation page), OK (unloads the box) and
-// System Info (starts the system information tool). The donation page is
-// donate.html of the site at siteBase. A small fixed dialog,
-// modeless and owned by no other window; OK and the close button unload it
-// (it deletes itself). Enter presses the button that has the focus, OK at
-// first.
-//
-// Kept on purpose: Donate is both the default and the cancel button, the
-// roles the box's buttons have always had, so Escape presses Donate and
-// opens the donation page instead of closing the box.
-class form3 : public QDialog {
+// The About box drawn by Qt Widgets (its behaviour is AboutBox's): a small
+// fixed dialog, modeless and owned by no other window; OK and the close
+// button unload it (it deletes itself). Enter presses the button that has
+// the focus, OK at first; Escape is the box's cancel (see AboutBox).
+class form3 : public QDialog, private AboutBoxView {
     Q_OBJECT
 
 public:
@@ -46,14 +41,11 @@ protected:
 
 private:
     void createControls();
-    void load();
-    void donate();
 
-    std::string m_donationPage;
-    Opener& m_opener;
-    MessageBoxes& m_messageBoxes;
-    Registry& m_registry;
-    ProgramStarter& m_programStarter;
+    void showTexts(const AboutTexts& texts) override;
+    void unload() override;
+
+    AboutBox m_behaviour;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdSysInfo = nullptr;
     QPushButton* m_Command1 = nullptr;

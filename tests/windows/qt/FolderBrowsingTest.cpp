@@ -1,5 +1,5 @@
-#include "windows/DriveList.h"
-#include "windows/FolderListing.h"
+#include "windows/qt/DriveList.h"
+#include "windows/qt/FolderListing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,6 @@
-#include "windows/form3.h"
+#include "windows/qt/form3.h"
 
-#include "platform/Opener.h"
-#include "platform/ProgramVersion.h"
-#include "platform/SystemInformationTool.h"
-#include "windows/ProgramIcon.h"
+#include "windows/qt/ProgramIcon.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,11 +21,6 @@ namespace {
 constexpr int kClientWidth = 286;
 constexpr int kClientHeight = 197;
 constexpr int kFontPixelSize = 10;
-
-constexpr const char* kDescription =
-    "Parse 'Net Stumbler' text and output to 'Google Map API' output. Saves as a google map html file to view "
-    "in Internet explorer.  This program is beggar-ware, meaning free to use, but please contribute something "
-    "for my efforts if you can.";
 
 const QColor kCommandFace(192, 192, 255);
 const QColor kDonateFace(222, 248, 239);
@@ -101,14 +93,10 @@ QLabel* makeLabel(QWidget* box, const char* name, const QRect& geometry)
 form3::form3(const std::string& siteBase, Opener& opener, MessageBoxes& messageBoxes, Registry& registry,
     ProgramStarter& programStarter, QWidget* parent)
     : QDialog(parent)
-    , m_donationPage(siteBase + "/donate.html")
-    , m_opener(opener)
-    , m_messageBoxes(messageBoxes)
-    , m_registry(registry)
-    , m_programStarter(programStarter)
+    , m_behaviour(*this, siteBase, opener, messageBoxes, registry, programStarter)
 {
     setObjectName(QStringLiteral("form3"));
-    setWindowTitle(QStringLiteral("About MyApp"));
+    setWindowTitle(QString::fromLatin1(kAboutBoxTitle));
     setWindowIcon(programIcon());
     // A tool window: a fixed border, a close button only and no taskbar
     // button of its own.
@@ -129,7 +117,7 @@ form3::form3(const std::string& siteBase, Opener& opener, MessageBoxes& messageB
     setFont(font);
 
     createControls();
-    load();
+    m_behaviour.load();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -137,15 +125,15 @@ form3::form3(const std::string& siteBase, Opener& opener, MessageBoxes& messageB
 void form3::createControls()
 {
     QStyle* look = classicLook();
-    m_cmdOK = makeCommand(this, look, "cmdOK", "OK", QRect(104, 168, 84, 23), kCommandFace);
-    connect(m_cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    m_cmdOK = makeCommand(this, look, "cmdOK", kOkCaption, QRect(104, 168, 84, 23), kCommandFace);
+    connect(m_cmdOK, &QPushButton::clicked, this, [this] { m_behaviour.okPressed(); });
 
-    m_cmdSysInfo = makeCommand(this, look, "cmdSysInfo", "&System Info...", QRect(192, 168, 83, 23), kCommandFace);
+    m_cmdSysInfo = makeCommand(this, look, "cmdSysInfo", kSystemInfoCaption, QRect(192, 168, 83, 23), kCommandFace);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, &form3::StartSysInfo);
 
     m_lblDescription = makeLabel(this, "lblDescription", QRect(16, 75, 259, 78));
 
-    m_lblDisclaimer = new QLabel(QStringLiteral("Warning: ..."), this);
+    m_lblDisclaimer = new QLabel(QString::fromLatin1(kDisclaimer), this);
     m_lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     m_lblDisclaimer->setGeometry(296, 16, 258, 55);
     m_lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -158,22 +146,23 @@ void form3::createControls()
     m_title = makeLabel(this, "title", QRect(16, 16, 259, 32));
     m_lblVersion = makeLabel(this, "lblVersion", QRect(16, 56, 259, 15));
 
-    m_Command1 = makeCommand(this, look, "Command1", "Donate", QRect(8, 168, 84, 23), kDonateFace);
+    m_Command1 = makeCommand(this, look, "Command1", kDonateCaption, QRect(8, 168, 84, 23), kDonateFace);
     m_Command1->setDefault(true);
-    connect(m_Command1, &QPushButton::clicked, this, &form3::donate);
+    connect(m_Command1, &QPushButton::clicked, this, [this] { m_behaviour.donatePressed(); });
 
     setTabOrder(m_cmdOK, m_cmdSysInfo);
     setTabOrder(m_cmdSysInfo, m_Command1);
     m_cmdOK->setFocus();
 }
 
-void form3::load()
+void form3::showTexts(const AboutTexts& texts)
 {
-    m_lblVersion->setText(QString::fromStdString("Version " + std::to_string(kVersionMajor) + "." +
-        std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision)));
-    m_title->setText(QString::fromLatin1(kProgramTitle));
-    m_lblDescription->setText(QString::fromLatin1(kDescription));
+    m_title->setText(QString::fromStdString(texts.title));
+    m_lblVersion->setText(QString::fromStdString(texts.version));
+    m_lblDescription->setText(QString::fromStdString(texts.description));
 }
+
+void form3::unload() { close(); }
 
 void form3::showInFront()
 {
@@ -185,19 +174,13 @@ void form3::showInFront()
     activateWindow();
 }
 
-void form3::donate()
-{
-    // Whatever the opener answers, the box stays as it is.
-    m_opener.open(m_donationPage);
-}
-
-void form3::StartSysInfo() { tarnivo::StartSysInfo(m_registry, m_programStarter, m_messageBoxes); }
+void form3::StartSysInfo() { m_behaviour.systemInfoPressed(); }
 
 void form3::keyPressEvent(QKeyEvent* event)
 {
-    // Kept on purpose (see form3.h): Escape presses the cancel button, Donate.
+    // Escape is the box's cancel, which the behaviour gives to Donate.
     if (event->matches(QKeySequence::Cancel)) {
-        m_Command1->click();
+        m_behaviour.cancelPressed();
         return;
     }
     QDialog::keyPressEvent(event);

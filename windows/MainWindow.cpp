@@ -1,0 +1,65 @@
+#include "windows/MainWindow.h"
+
+#include "output/DesktopCommands.h"
+#include "platform/MessageBoxes.h"
+
+namespace tarnivo {
+
+MainWindow::MainWindow(MainWindowView& view, const std::string& siteBase, const UserFolders& userFolders,
+    Opener& opener, MessageBoxes& messageBoxes)
+    : m_view(view)
+    , m_userFolders(userFolders)
+    , m_opener(opener)
+    , m_messageBoxes(messageBoxes)
+    , m_output(siteBase)
+{
+}
+
+void MainWindow::load()
+{
+    m_view.setMapCommandEnabled(m_commandsEnabled);
+    m_view.setEarthCommandEnabled(m_commandsEnabled);
+}
+
+void MainWindow::openChosen()
+{
+    m_view.minimise();
+    m_view.showPicker();
+}
+
+void MainWindow::aboutChosen() { m_view.showAboutBox(); }
+
+void MainWindow::mapCommandPressed()
+{
+    if (const Failure failure = saveAndLaunchMap(
+            m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
+        m_messageBoxes.showMessage(writeFailureMessage(failure));
+}
+
+void MainWindow::earthCommandPressed()
+{
+    if (const Failure failure = saveForGoogleEarth(
+            m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); }))
+        m_messageBoxes.showMessage(writeFailureMessage(failure));
+}
+
+void MainWindow::closed()
+{
+    m_view.unloadPicker();
+    m_view.unloadAboutBox();
+    m_view.endProgram();
+}
+
+void MainWindow::conversionEnded()
+{
+    // The Earth command becomes available with the map command: the
+    // document it saves is filled by the same conversions as the page.
+    m_commandsEnabled = true;
+    m_view.setMapCommandEnabled(true);
+    m_view.setEarthCommandEnabled(true);
+    m_view.restore();
+}
+
+void MainWindow::pickerCancelled() { m_view.restore(); }
+
+} // namespace tarnivo

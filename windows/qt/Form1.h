@@ -1,0 +1,70 @@
+#pragma once
+
+#include "windows/MainWindow.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tarnivo {
+
+class Form2;
+class MessageBoxes;
+class Opener;
+class ProgramStarter;
+class Registry;
+class UserFolders;
+
+// The main window drawn by Qt Widgets (its behaviour is MainWindow's): the
+// instructions, the menu items Open and About, and the two commands. It
+// shows the file picker and the About box and ends the program when closed.
+class Form1 : public QMainWindow, private MainWindowView {
+    Q_OBJECT
+
+public:
+    Form1(const std::string& siteBase, const UserFolders& userFolders, Opener& opener, MessageBoxes& messageBoxes,
+        Registry& registry, ProgramStarter& programStarter, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The file picker, while it exists.
+    Form2* picker() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void createControls();
+    void fitFontToControls();
+    bool controlsShowAllText() const;
+
+    void setMapCommandEnabled(bool enabled) override;
+    void setEarthCommandEnabled(bool enabled) override;
+    void minimise() override;
+    void restore() override;
+    void showPicker() override;
+    void showAboutBox() override;
+    void unloadPicker() override;
+    void unloadAboutBox() override;
+    void endProgram() override;
+
+    std::string m_siteBase;
+    Opener& m_opener;
+    MessageBoxes& m_messageBoxes;
+    Registry& m_registry;
+    ProgramStarter& m_programStarter;
+    MainWindow m_behaviour;
+    QWidget* m_client = nullptr;
+    QPlainTextEdit* m_instructions = nullptr;
+    QPushButton* m_mapCommand = nullptr;
+    QPushButton* m_earthCommand = nullptr;
+    QPointer<Form2> m_picker;
+    // The About box, while it exists; it ends with the main window.
+    QPointer<QWidget> m_aboutBox;
+};
+
+} // namespace tarnivo
