@@ -12,6 +12,9 @@ constexpr const wchar_t* kWindowClass = L"TarnivoWindow";
 // The message that carries a posted task.
 constexpr UINT kRunTask = WM_APP + 1;
 constexpr UINT_PTR kTimerId = 1;
+// 8 points at 96 dots per inch, and the smallest size still read easily.
+constexpr int kFontPixels = 11;
+constexpr int kSmallestFontPixels = 9;
 
 void registerWindowClass(WNDPROC procedure)
 {
@@ -28,19 +31,17 @@ void registerWindowClass(WNDPROC procedure)
     (void)registered;
 }
 
-// The system's font for message and dialog text, at the screen's density.
-HFONT dialogFont(const Scaling& scaling)
+// The dialog font the layouts are made for (8 points of "MS Shell Dlg",
+// the system's own dialog font), at the screen's density.
+HFONT dialogFont(const Scaling& scaling, int pixelHeight)
 {
-    NONCLIENTMETRICSW metrics {};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    // The metrics are in pixels of the density the system started with.
-    const HDC screen = GetDC(nullptr);
-    const int systemDensity = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, scaling.dotsPerInch(), systemDensity);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    LOGFONTW font {};
+    font.lfHeight = -scaling.pixels(pixelHeight);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    lstrcpynW(font.lfFaceName, L"MS Shell Dlg", LF_FACESIZE);
+    return CreateFontIndirectW(&font);
 }
 
 bool isPushButton(HWND handle)
@@ -55,7 +56,8 @@ bool isPushButton(HWND handle)
 
 TopWindow::TopWindow(const CreateArgs& args, const Scaling& scaling)
     : m_scaling(scaling)
-    , m_font(dialogFont(scaling))
+    , m_fontPixels(kFontPixels)
+    , m_font(dialogFont(scaling, kFontPixels))
     , m_background(CreateSolidBrush(args.background))
 {
     registerWindowClass(&TopWindow::procedure);
@@ -92,6 +94,18 @@ TopWindow::~TopWindow()
     }
     DeleteObject(m_background);
     DeleteObject(m_font);
+}
+
+bool TopWindow::shrinkFont()
+{
+    if (m_fontPixels <= kSmallestFontPixels)
+        return false;
+    const HFONT smaller = dialogFont(m_scaling, --m_fontPixels);
+    for (HWND child = GetWindow(handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(smaller), TRUE);
+    DeleteObject(m_font);
+    m_font = smaller;
+    return true;
 }
 
 void TopWindow::setFocusControl(const Wnd& control)

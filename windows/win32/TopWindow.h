@@ -32,6 +32,9 @@ public:
 
     const Scaling& scaling() const { return m_scaling; }
     HFONT font() const { return m_font; }
+    // Gives the window and its controls the same font one pixel smaller;
+    // false, and nothing changes, when it is as small as text can be read.
+    bool shrinkFont();
 
     // A close request (close button, system menu, Alt+F4): the handler
     // decides; without one the window is destroyed.
@@ -77,6 +80,7 @@ private:
     void placeAt(int left, int top);
 
     Scaling m_scaling;
+    int m_fontPixels; // at 96 dots per inch
     HFONT m_font = nullptr;
     HBRUSH m_background = nullptr;
     const Wnd* m_defaultButton = nullptr;
