@@ -39,6 +39,7 @@ public:
     // Asks the conversion to give up; it then ends as Cancelled.
     void cancel() { m_progress.cancelRequested = true; }
 
+    // Called by the conversion's thread as its last step.
     void markFinished() { m_finished = true; }
 
 private:

@@ -91,14 +91,12 @@ public:
     // Cancel: the owner is told and the picker hides.
     void cancelPressed();
 
-    const std::string& drive() const { return m_drive; }
     // The folder whose files the file list shows.
     const std::string& folder() const { return m_folder; }
     const std::vector<FolderEntry>& folderEntries() const { return m_folderEntries; }
     const std::vector<std::string>& files() const { return m_files; }
     // The selected file's name; empty when none is selected.
     std::string selectedFile() const;
-    const std::string& name() const { return m_name; }
 
 private:
     void showFolder(const std::string& folder);

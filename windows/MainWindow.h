@@ -95,8 +95,6 @@ public:
     // The run's output, which the picker converts into.
     KeptOutput& output() { return m_output; }
     MessageBoxes& messageBoxes() { return m_messageBoxes; }
-    bool mapCommandEnabled() const { return m_commandsEnabled; }
-    bool earthCommandEnabled() const { return m_commandsEnabled; }
 
 private:
     MainWindowView& m_view;

@@ -1,13 +1,12 @@
 // The output file system on POSIX systems: temporaries opened exclusively
-// beside their final names, renames that keep the earlier files aside by a
-// hard link until all are done, flock on the folder itself.
+// beside their final names, hard links and renames for putting them in
+// place, flock on the folder itself.
 
-#include "platform/OutputFileSystem.h"
-
+#include "platform/SystemOutputFileSystem.h"
 #include "platform/posix/TemporaryRegistry.h"
 
 #include <cerrno>
-#include <random>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,13 +17,7 @@ namespace tarnivo {
 
 namespace {
 
-std::string besideName(const std::string& path, const char* kind)
-{
-    static std::random_device entropy;
-    return path + kind + std::to_string(entropy());
-}
-
-class PosixTemporaryFile : public TemporaryFile {
+class PosixTemporaryFile : public PlacedTemporary {
 public:
     PosixTemporaryFile(std::string finalPath, std::string path, int descriptor)
         : m_finalPath(std::move(finalPath))
@@ -71,8 +64,8 @@ public:
     }
 
     const std::string& finalPath() const override { return m_finalPath; }
-    const std::string& path() const { return m_path; }
-    void markInPlace()
+    const std::string& path() const override { return m_path; }
+    void markInPlace() override
     {
         m_inPlace = true;
         forgetTemporary(m_place);
@@ -99,16 +92,7 @@ private:
     int m_descriptor;
 };
 
-// The earlier file at a final name, kept aside under a second name until
-// the new one has taken its place.
-struct KeptAside {
-    std::string finalPath;
-    bool existed = true;
-    std::string keptPath; // empty when there was no earlier file, or it could not be kept
-    bool replaced = false;
-};
-
-class PosixOutputFileSystem : public OutputFileSystem {
+class PosixOutputFileSystem : public SystemOutputFileSystem {
 public:
     std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
     {
@@ -156,27 +140,9 @@ public:
 
     Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
     {
+        // No signal falls between the renames, nor leaves a second name behind.
         const SignalsHeldBack signalsHeldBack;
-        std::vector<KeptAside> kept;
-        for (TemporaryFile* temporary : temporaries) {
-            kept.push_back({temporary->finalPath(), true, {}, false});
-            keepAside(kept.back());
-        }
-        for (std::size_t i = 0; i < temporaries.size(); ++i) {
-            auto& temporary = static_cast<PosixTemporaryFile&>(*temporaries[i]);
-            if (rename(temporary.path().c_str(), temporary.finalPath().c_str()) != 0) {
-                Failure failure = systemFailure(temporary.finalPath(), errno);
-                putBack(kept);
-                return failure;
-            }
-            kept[i].replaced = true;
-            temporary.markInPlace();
-        }
-        for (const KeptAside& file : kept) {
-            if (!file.keptPath.empty())
-                unlink(file.keptPath.c_str());
-        }
-        return {};
+        return SystemOutputFileSystem::putInPlace(temporaries);
     }
 
     Failure syncFolder(const std::string& folder) override
@@ -193,35 +159,21 @@ public:
     }
 
 private:
-    // A second name for the earlier file, which the rename then leaves in
-    // place. Where the file system has no hard links the earlier file
-    // cannot be kept, and a failure after its rename cannot bring it back.
-    static void keepAside(KeptAside& file)
+    Link link(const std::string& path, const std::string& secondPath) override
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string keptPath = besideName(file.finalPath, ".old-");
-            if (link(file.finalPath.c_str(), keptPath.c_str()) == 0) {
-                file.keptPath = std::move(keptPath);
-                return;
-            }
-            if (errno != EEXIST) {
-                file.existed = errno != ENOENT;
-                return;
-            }
-        }
+        if (::link(path.c_str(), secondPath.c_str()) == 0)
+            return Link::Made;
+        if (errno == EEXIST)
+            return Link::NameTaken;
+        return errno == ENOENT ? Link::NoFile : Link::Refused;
     }
 
-    static void putBack(const std::vector<KeptAside>& kept)
+    Failure rename(const std::string& from, const std::string& to) override
     {
-        for (const KeptAside& file : kept) {
-            if (!file.replaced && !file.keptPath.empty())
-                unlink(file.keptPath.c_str());
-            else if (file.replaced && !file.keptPath.empty())
-                rename(file.keptPath.c_str(), file.finalPath.c_str());
-            else if (file.replaced && !file.existed)
-                unlink(file.finalPath.c_str());
-        }
+        return std::rename(from.c_str(), to.c_str()) == 0 ? Failure() : systemFailure(to, errno);
     }
+
+    void remove(const std::string& path) override { unlink(path.c_str()); }
 };
 
 } // namespace

@@ -1,15 +1,14 @@
 // The output file system on Windows: temporaries created new beside their
-// final names, renames by MoveFileEx that keep the earlier files aside by a
-// hard link until all are done, a named mutex per folder for taking turns.
+// final names, hard links and MoveFileEx for putting them in place, a named
+// mutex per folder for taking turns.
 
-#include "platform/OutputFileSystem.h"
+#include "platform/SystemOutputFileSystem.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <functional>
 #include <mutex>
-#include <random>
 #include <set>
 
 #include <windows.h>
@@ -47,12 +46,6 @@ int errnoOf(DWORD error)
 // The failure at path that GetLastError() tells of.
 Failure lastFailure(const std::string& path) { return systemFailure(path, errnoOf(GetLastError())); }
 
-std::string besideName(const std::string& path, const char* kind)
-{
-    static std::random_device entropy;
-    return path + kind + std::to_string(entropy());
-}
-
 // The temporaries that exist, for the console handler to remove. It runs
 // on a thread of its own, so a lock is enough.
 std::mutex g_temporariesLock;
@@ -81,7 +74,7 @@ BOOL WINAPI removeTemporariesAndEnd(DWORD)
     return FALSE;
 }
 
-class WindowsTemporaryFile : public TemporaryFile {
+class WindowsTemporaryFile : public PlacedTemporary {
 public:
     WindowsTemporaryFile(std::string finalPath, std::string path, HANDLE file)
         : m_finalPath(std::move(finalPath))
@@ -129,8 +122,8 @@ public:
     }
 
     const std::string& finalPath() const override { return m_finalPath; }
-    const std::string& path() const { return m_path; }
-    void markInPlace()
+    const std::string& path() const override { return m_path; }
+    void markInPlace() override
     {
         m_inPlace = true;
         forgetTemporary(m_path);
@@ -159,16 +152,7 @@ private:
     HANDLE m_mutex;
 };
 
-// The earlier file at a final name, kept aside under a second name until
-// the new one has taken its place.
-struct KeptAside {
-    std::string finalPath;
-    bool existed = true;
-    std::string keptPath; // empty when there was no earlier file, or it could not be kept
-    bool replaced = false;
-};
-
-class WindowsOutputFileSystem : public OutputFileSystem {
+class WindowsOutputFileSystem : public SystemOutputFileSystem {
 public:
     // Kept on purpose: a replaced file does not pass its attributes on, as
     // a read-only one would refuse to be replaced anyway.
@@ -221,68 +205,31 @@ public:
         return std::make_unique<WindowsFolderLock>(mutex);
     }
 
-    Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
-    {
-        std::vector<KeptAside> kept;
-        for (TemporaryFile* temporary : temporaries) {
-            kept.push_back({temporary->finalPath(), true, {}, false});
-            keepAside(kept.back());
-        }
-        for (std::size_t i = 0; i < temporaries.size(); ++i) {
-            auto& temporary = static_cast<WindowsTemporaryFile&>(*temporaries[i]);
-            // rename refuses an existing name on Windows; MoveFileEx replaces
-            // it, and returns once the move is on the disk.
-            if (!MoveFileExA(temporary.path().c_str(), temporary.finalPath().c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-                Failure failure = lastFailure(temporary.finalPath());
-                putBack(kept);
-                return failure;
-            }
-            kept[i].replaced = true;
-            temporary.markInPlace();
-        }
-        for (const KeptAside& file : kept) {
-            if (!file.keptPath.empty())
-                DeleteFileA(file.keptPath.c_str());
-        }
-        return {};
-    }
-
     // The moves were written through to the disk; a folder has nothing
     // more to sync on Windows.
     Failure syncFolder(const std::string&) override { return {}; }
 
 private:
-    // A second name for the earlier file, which the move then leaves in
-    // place. Where the file system has no hard links the earlier file cannot
-    // be kept, and a failure after its move cannot bring it back.
-    static void keepAside(KeptAside& file)
+    Link link(const std::string& path, const std::string& secondPath) override
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string keptPath = besideName(file.finalPath, ".old-");
-            if (CreateHardLinkA(keptPath.c_str(), file.finalPath.c_str(), nullptr)) {
-                file.keptPath = std::move(keptPath);
-                return;
-            }
-            const DWORD linkError = GetLastError();
-            if (linkError != ERROR_ALREADY_EXISTS && linkError != ERROR_FILE_EXISTS) {
-                file.existed = linkError != ERROR_FILE_NOT_FOUND && linkError != ERROR_PATH_NOT_FOUND;
-                return;
-            }
-        }
+        if (CreateHardLinkA(secondPath.c_str(), path.c_str(), nullptr))
+            return Link::Made;
+        const DWORD linkError = GetLastError();
+        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS)
+            return Link::NameTaken;
+        return linkError == ERROR_FILE_NOT_FOUND || linkError == ERROR_PATH_NOT_FOUND ? Link::NoFile : Link::Refused;
     }
 
-    static void putBack(const std::vector<KeptAside>& kept)
+    // rename refuses an existing name on Windows; MoveFileEx replaces it, and
+    // returns once the move is on the disk.
+    Failure rename(const std::string& from, const std::string& to) override
     {
-        for (const KeptAside& file : kept) {
-            if (!file.replaced && !file.keptPath.empty())
-                DeleteFileA(file.keptPath.c_str());
-            else if (file.replaced && !file.keptPath.empty())
-                MoveFileExA(file.keptPath.c_str(), file.finalPath.c_str(), MOVEFILE_REPLACE_EXISTING);
-            else if (file.replaced && !file.existed)
-                DeleteFileA(file.finalPath.c_str());
-        }
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        return lastFailure(to);
     }
+
+    void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 };
 
 } // namespace
