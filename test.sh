@@ -38,12 +38,14 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
 
 # The Windows build, cross-compiled with MinGW-w64, and its suites under
-# Wine; tarnivo-convert.exe is compared with the Linux build's.
+# Wine; tarnivo-convert.exe is compared with the Linux build's, and the
+# Win32 windows of tarnivo.exe are driven on a virtual display (Xvfb).
 windowsStart=$SECONDS
 scripts/build-windows.sh build-windows -DTARNIVO_LINUX_BUILD="$PWD/build"
 windowsBuilt=$SECONDS
 expectSuites build-windows wine.WriteTestRegistry conversion_tests output_tests platform_tests site_base_tests \
-  app_tests windows_behaviour_tests tarnivo-convert.ConvertsTheBundledExample tarnivo-convert.SameOutputAsLinux
+  app_tests windows_behaviour_tests tarnivo-convert.ConvertsTheBundledExample tarnivo-convert.SameOutputAsLinux \
+  wine.PrepareDisplayPrefix win32_windows_tests
 ctest --test-dir build-windows --output-on-failure --timeout 300 -j "$(nproc)"
 echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SECONDS - windowsBuilt)) s"
 

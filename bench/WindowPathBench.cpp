@@ -9,6 +9,7 @@
 #include "output/DesktopCommands.h"
 #include "windows/ConversionRun.h"
 #include "windows/KeptOutput.h"
+#include "windows/qt/ProgressDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,6 +36,14 @@ double processorSeconds()
         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The Qt window's progress view: its progress dialog, over no window.
+struct ProgressDialogView : ProgressView {
+    void showProgress(const std::string& label, ConversionTask& task) override
+    {
+        showProgressDialog(label, task, nullptr);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,12 +64,13 @@ int main(int argc, char* argv[])
     QObject::connect(&heartbeat, &QTimer::timeout, [&] { longestPause = std::max(longestPause, sinceBeat.restart()); });
 
     KeptOutput output("https://maps.example.net");
+    ProgressDialogView progressView;
     const auto start = std::chrono::steady_clock::now();
     const double processorAtStart = processorSeconds();
     sinceBeat.start();
     heartbeat.start(10);
     const ConversionOutcome outcome =
-        convertWithProgress(output, file.parent_path().string(), file.filename().string(), nullptr);
+        convertWithProgress(output, file.parent_path().string(), file.filename().string(), progressView);
     heartbeat.stop();
     const auto converted = std::chrono::steady_clock::now();
     const double conversionProcessor = processorSeconds() - processorAtStart;

@@ -24,7 +24,7 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
   # GoogleTest sources to build for it, dpkg-source to unpack Debian's
   # expat sources for it, and Wine to run them.
-  packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine64)
+  packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine64 fonts-wine)
 fi
 
 missing=()

@@ -9,9 +9,9 @@ namespace tarnivo {
 std::filesystem::path programFolder()
 {
     // The module's file name, in a buffer that grows until the whole name fits.
-    std::string name(MAX_PATH, '\0');
+    std::wstring name(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0)
             return {};
         if (length < name.size()) {
