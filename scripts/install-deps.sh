@@ -19,8 +19,9 @@ if ! command -v node >/dev/null; then
 fi
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
-  # The layout check of ./test.sh, with the project's .clang-format.
-  packages+=(clang-format)
+  # The layout check of ./test.sh, with the project's .clang-format, over
+  # the files git tracks (a fresh Debian has no git).
+  packages+=(clang-format git)
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
   # GoogleTest sources to build for it, dpkg-source to unpack Debian's
   # expat sources for it, and Wine to run them.
