@@ -56,3 +56,12 @@ scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus fuzz.ReplaysWigleCsvCorpus \
   fuzz.ReplaysNetxmlCorpus fuzz.ReplaysNs1Corpus
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"
+
+# The release files, built by scripts/package.sh into dist/, tried as their
+# users meet them: a fresh Debian 12 root installs the package, and the
+# Windows zip runs under Wine from an empty folder.
+packagesStart=$SECONDS
+scripts/package.sh
+packagesBuilt=$SECONDS
+tests/packaging/smoke-test.sh
+echo "Packages: built in $((packagesBuilt - packagesStart)) s, smoke test $((SECONDS - packagesBuilt)) s"

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev
   libexpat1-dev
   xdg-utils
+  # The manual pages' source form.
+  scdoc
 )
 # The page's script is built with Node from pinned npm packages. Debian 12
 # ships no Node until it is installed; a Node that is already here (20 on
@@ -19,12 +21,17 @@ if ! command -v node >/dev/null; then
 fi
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
-  # The layout check of ./test.sh, with the project's .clang-format.
-  packages+=(clang-format)
+  # The layout check of ./test.sh, with the project's .clang-format, over
+  # the files git tracks (a fresh Debian has no git).
+  packages+=(clang-format git)
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
   # GoogleTest sources to build for it, dpkg-source to unpack Debian's
   # expat sources for it, and Wine to run them.
   packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine64 fonts-wine)
+  # The release files (scripts/package.sh: CPack finds the Debian package's
+  # libraries with file and dpkg-shlibdeps) and their smoke test: lintian,
+  # a fresh Debian root, the zip unpacked.
+  packages+=(file lintian mmdebstrap unzip)
 fi
 
 missing=()
