@@ -70,7 +70,7 @@ function prepareSite(build, work, port) {
     const tiles = join(work, "tiles.json");
     writeFileSync(tiles, JSON.stringify({ url: `http://127.0.0.1:${port}/{z}/{x}/{y}.png`, attribution: "Blank tiles" }));
     const web = join(root, "web");
-    execFileSync(process.execPath, [join(web, "tools", "build-google-js.mjs"), "--leaflet", join(web, "node_modules", "leaflet"),
+    execFileSync(process.execPath, [join(web, "tools", "build-site-scripts.mjs"), "--leaflet", join(web, "node_modules", "leaflet"),
         "--kdbush", join(web, "node_modules", "kdbush"), "--shim", join(web, "src"), "--tiles", tiles, "--out", site]);
     copyFileSync(join(root, "bench", "page", "floor-google.js"), join(work, "floor-google.js"));
     return { ours: join(site, "google.js"), floor: join(work, "floor-google.js") };
