@@ -41,17 +41,23 @@ function FilterSettings(classCount) {
 
 function AccessPointFilter(points) {
     this.points = points;
+    // Each access point's band, told once.
+    this.bands = new Uint8Array(points.count);
+    for (var row = 0; row < points.count; ++row)
+        this.bands[row] = isNaN(points.channel[row]) ? kBandNone : bandOfChannel(points.channel[row]);
     // Counts by string number, kept between passes.
     this.nameCounts = new Int32Array(points.strings.length);
     this.vendorCounts = new Int32Array(points.strings.length);
 }
 
-// Applies the settings: { shown (a byte per access point), shownCount,
-// classCounts, channelCounts (per band, per channel), topNames, topVendors }.
+// Applies the settings: { shown (a byte per access point), shownRows (the
+// rows shown, in order), shownCount, classCounts, channelCounts (per band,
+// per channel), topNames, topVendors }.
 AccessPointFilter.prototype.apply = function (settings) {
     var points = this.points;
     var count = points.count;
     var shown = new Uint8Array(count);
+    var shownRows = new Uint32Array(count);
     var classCounts = new Int32Array(points.classes.length);
     var channelCounts = kBands.map(function () {
         return new Int32Array(kChannels);
@@ -64,41 +70,53 @@ AccessPointFilter.prototype.apply = function (settings) {
     // time, and every time of a day lies between "day" and "dayU".
     var to = settings.to === "" ? "" : settings.to + "U";
     var minSignal = settings.minSignal;
-    var shownCount = 0;
+    var from = settings.from;
+    var classShown = Uint8Array.from(settings.classShown, Number);
+    var bandShown = Uint8Array.from(settings.bandShown, Number);
+    var hideRandomMacs = settings.hideRandomMacs;
+    var classOf = points.classOf;
+    var bands = this.bands;
+    var channels = points.channel;
+    var signals = points.signal;
+    var randomMacs = points.randomMac;
+    var vendors = points.vendor;
+    var names = points.name;
+    var firstSeen = points.firstSeen;
     var strings = points.strings;
+    var shownCount = 0;
     for (var row = 0; row < count; ++row) {
-        var apClass = points.classOf[row];
-        var channel = points.channel[row];
-        var band = isNaN(channel) ? kBandNone : bandOfChannel(channel);
-        if (!settings.classShown[apClass] || !settings.bandShown[band])
+        var apClass = classOf[row];
+        var band = bands[row];
+        if (!classShown[apClass] || !bandShown[band])
             continue;
-        if (minSignal !== null && !(points.signal[row] >= minSignal))
+        if (minSignal !== null && !(signals[row] >= minSignal))
             continue;
-        if (settings.hideRandomMacs && points.randomMac[row])
+        if (hideRandomMacs && randomMacs[row])
             continue;
-        var vendor = points.vendor[row];
+        var vendor = vendors[row];
         if (vendorMatches && !vendorMatches(vendor))
             continue;
         if (dateBound) {
-            var seen = points.firstSeen[row];
+            var seen = firstSeen[row];
             if (seen === kNoValue)
                 continue;
             var time = strings[seen];
-            if ((settings.from !== "" && time < settings.from) || (to !== "" && time > to))
+            if ((from !== "" && time < from) || (to !== "" && time > to))
                 continue;
         }
         shown[row] = 1;
-        ++shownCount;
+        shownRows[shownCount++] = row;
         ++classCounts[apClass];
-        if (band !== kBandNone && channel < kChannels)
-            ++channelCounts[band][channel];
-        if (points.name[row] !== kNoValue)
-            ++nameCounts[points.name[row]];
+        if (band !== kBandNone && channels[row] < kChannels)
+            ++channelCounts[band][channels[row]];
+        if (names[row] !== kNoValue)
+            ++nameCounts[names[row]];
         if (vendor !== kNoValue)
             ++vendorCounts[vendor];
     }
     return {
         shown: shown,
+        shownRows: shownRows.subarray(0, shownCount),
         shownCount: shownCount,
         classCounts: classCounts,
         channelCounts: channelCounts,

@@ -1,3 +1,7 @@
+// Of the box around every access point, the share that a view must cover
+// for a scan of the shown ones to beat a query of the index.
+var kScannedShare = 0.25;
+
 // The access points as the marker layer draws them (see marker-layer.js):
 // their map points on the zoom-0 world, their class's picture, and a KDBush
 // index built once over all of them. Filters never touch the index: they
@@ -45,20 +49,28 @@ AccessPointStore.prototype.targetOf = function (slot) {
     return slot;
 };
 
-// `shown`: one byte per access point, 1 where it is shown.
-AccessPointStore.prototype.setShown = function (shown) {
+// `shown`: one byte per access point, 1 where it is shown; `slots`: the
+// slots shown, in order.
+AccessPointStore.prototype.setShown = function (shown, slots) {
     this.shown = shown;
-    this.shownSlots = null;
+    this.shownSlots = slots;
 };
 
 // The shown access points whose map points lie in the box. A box around
 // all of them, as a far view is, skips the index: every shown one is in it.
+// A box over much of them is scanned: the index would hand back most slots
+// one by one, which costs more than a look at each.
 AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
     var shown = this.shown;
     if (!this.index)
         return [];
-    if (minX <= this.box[0] && minY <= this.box[1] && maxX >= this.box[2] && maxY >= this.box[3])
+    var box = this.box;
+    if (minX <= box[0] && minY <= box[1] && maxX >= box[2] && maxY >= box[3])
         return this.allShown();
+    var common = Math.max(0, Math.min(maxX, box[2]) - Math.max(minX, box[0])) *
+        Math.max(0, Math.min(maxY, box[3]) - Math.max(minY, box[1]));
+    if (common >= kScannedShare * (box[2] - box[0]) * (box[3] - box[1]))
+        return this.scan(minX, minY, maxX, maxY);
     var found = this.index.range(minX, minY, maxX, maxY);
     var slots = [];
     for (var i = 0; i < found.length; ++i) {
@@ -66,6 +78,20 @@ AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
             slots.push(found[i]);
     }
     return slots;
+};
+
+AccessPointStore.prototype.scan = function (minX, minY, maxX, maxY) {
+    var all = this.allShown();
+    var xs = this.xs;
+    var ys = this.ys;
+    var slots = new Uint32Array(all.length);
+    var found = 0;
+    for (var i = 0; i < all.length; ++i) {
+        var slot = all[i];
+        if (xs[slot] >= minX && xs[slot] <= maxX && ys[slot] >= minY && ys[slot] <= maxY)
+            slots[found++] = slot;
+    }
+    return slots.subarray(0, found);
 };
 
 AccessPointStore.prototype.allShown = function () {

@@ -90,13 +90,14 @@ function startDetailsPage() {
             return points.title(row) + " " + points.text(points.mac[row]);
         }
     });
+    var applyFilter = function (settings) {
+        var result = filter.apply(settings);
+        store.setShown(result.shown, result.shownRows);
+        layer.redrawSoon();
+        return result;
+    };
     var panel = new Panel(document.body, points, points.classes.map(classIcon), path !== null, {
-        filter: function (settings) {
-            var result = filter.apply(settings);
-            store.setShown(result.shown);
-            layer.redrawSoon();
-            return result;
-        },
+        filter: applyFilter,
         search: function (query) {
             return searchAccessPoints(points, query);
         },
@@ -110,7 +111,7 @@ function startDetailsPage() {
                 path.remove();
         }
     });
-    panel.show(filter.apply(panel.settings));
+    panel.show(applyFilter(panel.settings));
     document.addEventListener("keydown", function (event) {
         if (event.key === "Escape" && leaflet.closePopup)
             leaflet.closePopup();
