@@ -20,8 +20,8 @@ const kShots = [
     { records: 100000, levels: [0, 3, 6, 9] },
 ];
 
-// The detailed page: as it opens, and after a search has flown to an access
-// point and opened its pop-up.
+// The detailed page: as it opens, after a search has flown to an access
+// point and opened its pop-up, and five levels out from there.
 const kDetailsShots = [
     { records: 1000, search: "Cafe" },
     { records: 1000000, search: "Skyline" },
@@ -45,6 +45,15 @@ async function detailsShots(browser, build, work, out) {
         await page.waitForTimeout(300);
         await page.screenshot({ path: join(out, name("search")) });
         console.log(join(out, name("search")));
+        // Five levels out from there, where the drive's markers crowd.
+        await page.keyboard.press("Escape");
+        for (let level = 0; level < 5; ++level) {
+            await page.click(".leaflet-control-zoom-out");
+            await page.waitForTimeout(400);
+        }
+        await page.waitForTimeout(500);
+        await page.screenshot({ path: join(out, name("drive")) });
+        console.log(join(out, name("drive")));
         await page.close();
     }
 }
