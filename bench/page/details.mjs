@@ -9,7 +9,8 @@
 // three set when their first view is drawn), the worst frame while a mouse
 // pans the map and lets go, JS heap and renderer memory, and page bytes per
 // access point; for the detailed page also the time from a filter change
-// (a class unticked, a minimum signal set) to its redraw.
+// (a class ticked or unticked, a minimum signal set or cleared) to its
+// redraw, the median of six.
 //
 //   node bench/page/details.mjs [--build DIR] [--sizes 100000,1000000] [--runs N]
 //
@@ -28,6 +29,7 @@ import { rendererMemory, siteWithLocalTiles, startTileServer } from "./measures.
 const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 const kViewport = { width: 1280, height: 800 };
+const kChanges = 6;
 const kDataBlock = /(<script type="application\/json" id="access-points">\r\n)([\s\S]*?)(\r\n<\/script>)/;
 
 function parseArguments(argv) {
@@ -164,12 +166,19 @@ async function measure(context, file, profile, isOurs) {
         return Math.max(...window.frameGaps);
     });
 
+    // Each change made kChanges times, back and forth, for the median: one
+    // change on a busy machine may wait for anything.
     let classToggle = NaN;
     let minimumSignal = NaN;
     if (isOurs) {
-        classToggle = await tab.evaluate(filterChange('#legend input[data-class="encrypted"]'));
-        await tab.evaluate(filterChange('#legend input[data-class="encrypted"]'));
-        minimumSignal = await tab.evaluate(filterChange("#min-signal", "-75"));
+        const toggles = [];
+        const signals = [];
+        for (let i = 0; i < kChanges; ++i) {
+            toggles.push(await tab.evaluate(filterChange('#legend input[data-class="encrypted"]')));
+            signals.push(await tab.evaluate(filterChange("#min-signal", i % 2 === 0 ? "-75" : "-101")));
+        }
+        classToggle = median(toggles);
+        minimumSignal = median(signals);
     }
 
     const session = await context.newCDPSession(tab);
@@ -222,8 +231,8 @@ async function main() {
                 "          detailed      floor      anchor   detailed/anchor");
             row("ready", of("ready"), "ms", 1);
             row("worst frame while panning", of("worstFrame"), "ms", 1);
-            row("redraw: class unticked", of("classToggle"), "ms", 1);
-            row("redraw: minimum signal set", of("minimumSignal"), "ms", 1);
+            row("redraw: class toggled", of("classToggle"), "ms", 1);
+            row("redraw: minimum signal", of("minimumSignal"), "ms", 1);
             row("JS heap", of("heap"), "MB", 1 << 20);
             row("renderer memory (PSS)", of("renderer"), "MB", 1 << 20);
             row("page bytes per access point", perPoint, "B", 1, 1);

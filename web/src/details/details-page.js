@@ -53,7 +53,7 @@ function publishView(leaflet, mapElement) {
 // Fits the view to every access point, in the part of the map that the
 // panel leaves free where the window is wide enough to spare it.
 function fitToAccessPoints(leaflet, store, panel) {
-    if (!store.index) {
+    if (store.xs.length === 0) {
         leaflet.setView([20, 0], 1);
         return;
     }
@@ -130,6 +130,7 @@ function startDetailsPage() {
         layer.addTo(leaflet);
         window.requestAnimationFrame(function () {
             document.documentElement.setAttribute("data-ready", "true");
+            store.indexSoon();
         });
     });
 }
