@@ -29,7 +29,7 @@ linuxSuites=(
   conversion_tests platform_tests site_base_tests output_tests app_tests convert_program_tests
   tarnivo-convert.ConvertsTheBundledExample robustness_tests windows_behaviour_tests
   MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest
-  web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium
+  web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits
 )
 
 scripts/build.sh build

@@ -1,17 +1,29 @@
 #include "conversion/DetailedMapPageBuilder.h"
 
+#include "conversion/AccessPointClass.h"
 #include "conversion/DetailedMapPageTemplates.h"
 #include "conversion/Escaping.h"
 #include "conversion/TextTemplate.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace tarnivo {
 
 namespace {
 
-// The map's zoom levels: level 3 shows a few streets around the first
-// access point, level 17 the whole world, for a page without any.
-constexpr std::string_view kStreetLevel = "3";
-constexpr std::string_view kWorldLevel = "17";
+// A coordinate as JSON: the shortest decimal that reads back as the same
+// double, the same in every locale.
+void appendCoordinate(std::string& out, double degrees)
+{
+    if (!std::isfinite(degrees)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, degrees);
+    out.append(text, result.ptr);
+}
 
 } // namespace
 
@@ -21,61 +33,44 @@ DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view 
 {
 }
 
-void DetailedMapPageBuilder::writeHead(std::string_view longitude, std::string_view latitude, std::string_view level)
-{
-    std::string classes;
-    for (const ApClass apClass : kApClasses) {
-        if (!classes.empty())
-            classes += ", ";
-        classes.append("\"").append(classKey(apClass)).append("\"");
-    }
-    static const TextTemplate head(kDetailedPageHead, {"@SITE@", "@CLASSES@", "@LON@", "@LAT@", "@LEVEL@"});
-    m_sink.write(head.filled({m_siteBase, classes, longitude, latitude, level}));
-    m_headWritten = true;
-}
+void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record) { m_table.add(record); }
 
-void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record)
+// Each line as a flat array: latitude, longitude, latitude, ...
+void DetailedMapPageBuilder::setPath(const DrivePath& path)
 {
-    if (!m_headWritten)
-        writeHead(record.Longitude, record.Latitude, kStreetLevel);
-    const ApClass apClass = classOf(record.details);
-    ++m_counts[static_cast<std::size_t>(apClass)];
-
-    // The pop-up's text is HTML inside a script string: every value from the
-    // log is escaped for both.
-    m_line.assign("addAccessPoint(").append(record.Longitude).append(", ").append(record.Latitude);
-    m_line.append(", icons[\"").append(classKey(apClass)).append("\"], \"");
-    appendScriptHtmlText(m_line, titleOf(record.details));
-    m_line += "<BR>";
-    collectFacts(record, m_facts);
-    for (const ApFact& fact : m_facts) {
-        if (fact.key == "name")
+    m_path.clear();
+    for (const std::vector<PathPoint>& line : path) {
+        if (line.size() < 2)
             continue;
-        m_line.append("<BR>").append(fact.label).append(": ");
-        if (fact.shown.empty()) {
-            appendScriptHtmlText(m_line, fact.value);
-            m_line += fact.unit;
-        } else {
-            m_line += fact.shown;
+        m_path += m_path.empty() ? "[" : ",\r\n[";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                m_path += ',';
+            appendCoordinate(m_path, line[i].latitude);
+            m_path += ',';
+            appendCoordinate(m_path, line[i].longitude);
         }
+        m_path += ']';
     }
-    m_line.append("<BR>Position: ").append(record.Latitude).append(", ").append(record.Longitude).append("\");\r\n");
-    m_sink.write(m_line);
 }
 
 void DetailedMapPageBuilder::finish()
 {
-    if (!m_headWritten)
-        writeHead("0", "0", kWorldLevel);
-    std::string legend;
-    static const TextTemplate line(kLegendLine, {"@KEY@", "@SITE@", "@LABEL@", "@COUNT@"});
+    m_sink.write(kDetailedPageHead);
+    std::string classes = "{\"classes\": [";
     for (const ApClass apClass : kApClasses) {
-        const std::size_t count = m_counts[static_cast<std::size_t>(apClass)];
-        if (count > 0)
-            line.appendFilled(legend, {classKey(apClass), m_siteBase, classLabel(apClass), std::to_string(count)});
+        if (apClass != kApClasses.front())
+            classes += ", ";
+        classes.append("[\"").append(classKey(apClass)).append("\", \"");
+        appendJsonText(classes, classLabel(apClass));
+        classes += "\"]";
     }
-    static const TextTemplate foot(kDetailedPageFoot, {"@LEGEND@"});
-    m_sink.write(foot.filled({legend}));
+    classes.append("],\r\n\"path\": [").append(m_path).append("],\r\n\"accessPoints\": ");
+    m_sink.write(classes);
+    m_table.write(m_sink);
+    m_sink.write("}");
+    static const TextTemplate foot(kDetailedPageFoot, {"@SITE@"});
+    m_sink.write(foot.filled({m_siteBase}));
 }
 
 } // namespace tarnivo

@@ -1,44 +1,40 @@
 #pragma once
 
-#include "conversion/AccessPointClass.h"
-#include "conversion/AccessPointFacts.h"
+#include "conversion/AccessPointTable.h"
 #include "conversion/ApRecord.h"
+#include "conversion/DrivePath.h"
 #include "conversion/TextSink.h"
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarnivo {
 
-// Builds the detailed "map.html": the same map API through the site's
-// google.js as the default page, with one icon per class of access point
-// (AccessPointClass.h), pop-ups that show the access point's facts
-// (AccessPointFacts.h) and a legend with the count of each class. The map
-// is centred on the first access point.
+// Builds the detailed "map.html": a page of its own, on the site's
+// details.js, whose map fills the window, opens fitted to every access point
+// and has a panel with the legend, search, filters and statistics. Each
+// access point is drawn with its class's icon (AccessPointClass.h) and its
+// pop-up shows its facts (AccessPointFacts.h); the route driven is a line
+// under them.
 //
-// The page is written to the sink as it is built: its head with the first
-// access point, a line of script per access point, the legend at finish().
+// The access points are written as one data block (AccessPointTable.h), so
+// the page holds them until finish() writes it whole.
 class DetailedMapPageBuilder {
 public:
     // siteBase: the site's address without a trailing "/".
     DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase);
 
     void addAccessPoint(const ApRecord& record);
-    // Ends the page; call once, after the last access point.
+    // The route driven, drawn under the access points; none without a call.
+    void setPath(const DrivePath& path);
+    // Writes the page; call once, after the last access point and the path.
     void finish();
 
 private:
-    void writeHead(std::string_view longitude, std::string_view latitude, std::string_view level);
-
     TextSink& m_sink;
     std::string m_siteBase;
-    bool m_headWritten = false;
-    std::array<std::size_t, kApClasses.size()> m_counts {};
-    std::vector<ApFact> m_facts;
-    std::string m_line;
+    AccessPointTable m_table;
+    std::string m_path;
 };
 
 } // namespace tarnivo

@@ -34,12 +34,13 @@ export function parseOptions(argv, defaults) {
 }
 
 // The folder, under work, that holds map.html for a drive of `records`
-// access points written by bench's generator.
-export function convertDrive(build, work, records) {
+// access points written by bench's generator; `options` go to the converter
+// (["--details"] for the detailed page).
+export function convertDrive(build, work, records, options = []) {
     const exportFile = join(work, `export-${records}.kivel`);
-    const folder = join(work, `page-${records}`);
+    const folder = join(work, `page-${records}${options.join("")}`);
     mkdirSync(folder, { recursive: true });
     execFileSync(join(build, "bench", "generate-export"), [String(records), exportFile]);
-    execFileSync(join(build, "app", "tarnivo-convert"), [exportFile, "-o", folder], { stdio: "ignore" });
+    execFileSync(join(build, "app", "tarnivo-convert"), [...options, exportFile, "-o", folder], { stdio: "ignore" });
     return folder;
 }

@@ -1,15 +1,17 @@
 // The detailed outputs of tarnivo-convert --details: the page in headless
-// Chromium (its legend, an icon per class, the pop-ups' facts, hostile text
-// kept inert) and map.geojson checked by check-geojson. The page loads the
-// build tree's site as a file; the configured tile source lies outside and
-// is refused, which the markers and pop-ups do not need.
+// Chromium (fitted to its access points, its legend's toggles, the filters'
+// counts, the search with hostile names kept inert, the route, the keyboard,
+// a page of a million access points) and map.geojson checked by
+// check-geojson. The page loads the build tree's site as a file; the
+// configured tile source lies outside and is refused, which the markers and
+// pop-ups do not need.
 //
 // Environment (set by CTest): TARNIVO_CONVERT, TARNIVO_BUILT_SITE,
 // TARNIVO_TEST_DATA, TARNIVO_TEST_OUTPUT.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync } from "node:fs";
-import { join, resolve } from "node:path";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { inflateSync } from "node:zlib";
 import { check } from "@placemarkio/check-geojson";
@@ -25,7 +27,7 @@ const kChromium = "/usr/bin/chromium";
 const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--force-device-scale-factor=1"];
 const kFixture = "details_mixed_classes.kivel";
-const kClasses = ["open", "encrypted", "wep", "wpa", "wpa2", "wpa3", "enterprise", "unknown", "ad-hoc", "hidden"];
+const kViewport = { width: 1280, height: 800 };
 
 // The fixture's access points in order: position, class, and the colour
 // that web/tools/draw-images.mjs gives the class's marker dot.
@@ -41,7 +43,6 @@ const kAccessPoints = [
     { lat: 43.647751, lon: -79.393257, apClass: "encrypted", title: "hhonors" },
     { lat: 47.60621, lon: -122.33207, apClass: "open", title: "Pike Market" },
 ];
-const kMapSize = { width: 650, height: 500 };
 
 // A file URL as the programs write it.
 function expectedFileUrl(path) {
@@ -102,145 +103,364 @@ function decodePng(png) {
 const output = resolve(env("TARNIVO_TEST_OUTPUT"));
 const folder = join(output, "details");
 let browser;
-let sitePage;
+
+// The page's data block, as the page decodes it.
+const kDataBlock = /(<script type="application\/json" id="access-points">\r\n)([\s\S]*?)(\r\n<\/script>)/;
+
+function readData(page) {
+    return JSON.parse(kDataBlock.exec(readFileSync(page, "utf8"))[2]);
+}
+
+// A copy of `page` with its data changed by `change`, written as the
+// builder writes it: no "<" in the block.
+function withData(page, name, change) {
+    const html = readFileSync(page, "utf8");
+    const data = JSON.parse(kDataBlock.exec(html)[2]);
+    change(data);
+    const text = JSON.stringify(data).replace(/</g, "\\u003c");
+    const file = join(folder, name);
+    writeFileSync(file, html.replace(kDataBlock, (all, opening, old, closing) => opening + text + closing));
+    return file;
+}
+
+function convert(fixture, name) {
+    const out = join(folder, name);
+    mkdirSync(out, { recursive: true });
+    execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), fixture), "-o", out]);
+    return join(out, "map.html");
+}
 
 before(async () => {
     rmSync(folder, { recursive: true, force: true });
     mkdirSync(folder, { recursive: true });
-    execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), kFixture), "-o", folder]);
-    sitePage = join(folder, "map.html");
     assert.ok(existsSync(kChromium), `${kChromium} is missing: run TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh`);
     browser = await chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumFlags });
 });
 
 after(async () => browser?.close());
 
-describe("the detailed map page", () => {
-    let context;
-    let page;
+// Opens the page in a window of its own and waits until its first view is
+// drawn; `problems` gathers script errors and requests that leave the files.
+async function openPage(file, timeout = 60000) {
+    const context = await browser.newContext({ viewport: kViewport });
+    const page = await context.newPage();
     const problems = { errors: [], consoleErrors: [], outside: [] };
-    let site;
-
-    before(async (t) => {
-        const html = readFileSync(sitePage, "utf8");
-        const script = /<script src="([^"]*)\/google\.js"><\/script>/.exec(html)[1];
-        site = script;
-        context = await browser.newContext({ viewport: { width: 1100, height: 800 } });
-        page = await context.newPage();
-        page.on("pageerror", (error) => problems.errors.push(String(error)));
-        page.on("console", (message) => {
-            if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
-                problems.consoleErrors.push(message.text());
-        });
-        await page.route(/^(?!file:)/, (route) => {
-            problems.outside.push(route.request().url());
-            return route.abort();
-        });
-        await page.goto(expectedFileUrl(sitePage));
-        await page.waitForFunction(() => [...document.images].every((image) => image.complete));
+    page.on("pageerror", (error) => problems.errors.push(String(error)));
+    page.on("console", (message) => {
+        if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
+            problems.consoleErrors.push(message.text());
     });
-    after(async () => context?.close());
+    await page.route(/^(?!file:)/, (route) => {
+        problems.outside.push(route.request().url());
+        return route.abort();
+    });
+    await page.goto(expectedFileUrl(file), { timeout });
+    await page.waitForSelector("html[data-ready=true]", { timeout });
+    return { context, page, problems };
+}
 
-    test("loads the site's google.js and runs without a script error", async (t) => {
-        if (!site.startsWith("file:")) {
-            t.skip(`this build loads its site from ${site}`);
-            return;
-        }
-        assert.equal(site, expectedFileUrl(resolve(env("TARNIVO_BUILT_SITE"))));
-        assert.equal(await page.evaluate(() => typeof GMap), "function");
+// Where a latitude and longitude lie in the window, from the view the map
+// publishes on its element.
+async function windowPoint(page, lat, lon) {
+    const view = JSON.parse(await page.locator("#map").getAttribute("data-view"));
+    const worldX = (lng) => (lng / 360 + 0.5) * 256 * 2 ** view.zoom;
+    const worldY = (latitude) => {
+        const sin = Math.sin((latitude * Math.PI) / 180);
+        return (0.5 - Math.log((1 + sin) / (1 - sin)) / (4 * Math.PI)) * 256 * 2 ** view.zoom;
+    };
+    return { x: Math.round(kViewport.width / 2 + worldX(lon) - worldX(view.center[1])),
+        y: Math.round(kViewport.height / 2 + worldY(lat) - worldY(view.center[0])) };
+}
+
+async function colourAt(page, point) {
+    const shot = decodePng(await page.screenshot({ clip: { x: point.x - 1, y: point.y - 1, width: 3, height: 3 } }));
+    return shot.pixel(1, 1);
+}
+
+const near = (colour, expected, tolerance = 12) => colour.every((value, c) => Math.abs(value - expected[c]) <= tolerance);
+
+// After a change in the panel: the next filter pass and its redraw.
+async function settled(page) {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() =>
+        requestAnimationFrame(done)))));
+}
+
+async function legendCounts(page) {
+    return page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#legend li")].filter((row) => !row.hidden)
+        .map((row) => [row.className, row.querySelector(".count").textContent])));
+}
+
+describe("the detailed map page", () => {
+    let mixedPage;
+    let opened;
+
+    before(async () => {
+        mixedPage = convert(kFixture, "mixed");
+        opened = await openPage(mixedPage);
+    });
+    after(async () => opened?.context.close());
+
+    test("loads the site's details.js, fills the window and runs without a script error", async () => {
+        const { page, problems } = opened;
+        const script = /<script src="([^"]*)\/details\.js"><\/script>/.exec(readFileSync(mixedPage, "utf8"))[1];
+        if (script.startsWith("file:"))
+            assert.equal(script, expectedFileUrl(resolve(env("TARNIVO_BUILT_SITE"))));
+        const box = await page.locator("#map").boundingBox();
+        assert.deepEqual(box, { x: 0, y: 0, ...kViewport });
+        assert.equal(await page.evaluate(() => document.getElementById("access-points")), null, "the data block stays");
         assert.deepEqual(problems.errors, []);
         assert.deepEqual(problems.consoleErrors, []);
-        // Only the configured tiles lie outside.
         assert.ok(problems.outside.every((url) => /^https?:\/\//.test(url)), problems.outside.join(" "));
     });
 
-    test("shows a legend with the count of each class present, each with its icon", async () => {
-        const rows = await page.evaluate(() => [...document.querySelectorAll("#legend li")].map((row) => ({
-            key: row.className,
-            label: row.querySelector(".label").textContent,
-            count: row.querySelector(".count").textContent,
-            image: row.querySelector("img").src,
-            width: row.querySelector("img").naturalWidth,
-        })));
-        assert.deepEqual(rows.map(({ key, label, count }) => [key, label, count]), [
-            ["open", "Open", "3"], ["encrypted", "Encrypted", "2"], ["unknown", "Security unknown", "1"],
-            ["ad-hoc", "Ad-hoc", "1"], ["hidden", "Hidden", "1"]]);
-        for (const row of rows) {
-            assert.equal(row.image, `${site}/map/class-${row.key}.png`);
-            assert.equal(row.width, 33, `the ${row.key} icon did not load`);
-        }
-        assert.ok(await page.locator("#legend").isVisible());
-    });
-
-    test("defines one icon per class, each an image of its own that loads", async () => {
-        const icons = await page.evaluate(async () => Promise.all(Object.keys(icons).map(async (key) => {
-            const image = new Image();
-            image.src = icons[key].image;
-            await image.decode().catch(() => {});
-            return { key, src: icons[key].image, size: [image.naturalWidth, image.naturalHeight],
-                anchor: [icons[key].iconAnchor.x, icons[key].iconAnchor.y] };
-        })));
-        assert.deepEqual(icons.map((icon) => icon.key), kClasses);
-        for (const icon of icons) {
-            assert.equal(icon.src, `${site}/map/class-${icon.key}.png`);
-            assert.deepEqual(icon.size, [33, 38], `the ${icon.key} icon`);
-            assert.deepEqual(icon.anchor, [4, 16]);
-        }
-    });
-
     test("draws every access point with its class's icon where it lies", async () => {
-        assert.equal(await page.evaluate(() => accessPoints.length), kAccessPoints.length);
-        const map = await page.locator("#map").evaluate((element) => {
-            const box = element.getBoundingClientRect();
-            return { x: Math.round(box.left + element.clientLeft), y: Math.round(box.top + element.clientTop) };
-        });
-        for (const [i, point] of kAccessPoints.entries()) {
-            await page.evaluate(({ lat, lon }) => {
-                map.closeInfoWindow();
-                map.centerAndZoom(new GPoint(lon, lat), 3);
-            }, point);
-            await page.waitForTimeout(50);
-            // The icon's map point, the middle of its dot, is now the map's middle.
-            const centre = { x: map.x + kMapSize.width / 2, y: map.y + kMapSize.height / 2 };
-            const shot = decodePng(await page.screenshot({ clip: { x: centre.x - 1, y: centre.y - 1, width: 3, height: 3 } }));
-            const colour = shot.pixel(1, 1);
-            const expected = kColours[point.apClass];
-            assert.ok(colour.every((value, c) => Math.abs(value - expected[c]) <= 8),
-                `access point ${i + 1} (${point.apClass}) is drawn in ${colour}, its class's colour is ${expected}`);
+        const { page } = opened;
+        // Those that no other marker covers at the opening view.
+        for (const i of [3, 4, 5, 6]) {
+            const point = kAccessPoints[i];
+            const colour = await colourAt(page, await windowPoint(page, point.lat, point.lon));
+            assert.ok(near(colour, kColours[point.apClass]), `${point.title} (${point.apClass}) is drawn in ${colour}`);
         }
     });
 
-    test("opens pop-ups with the facts, hostile text shown as text", async () => {
-        const popupLines = async (i) => {
-            await page.evaluate((index) => {
-                map.closeInfoWindow();
-                GEvent.trigger(accessPoints[index], "click");
-            }, i);
-            const popup = page.locator("#map .leaflet-popup-content").last();
-            await popup.waitFor();
-            const lines = (await popup.innerText()).split("\n").filter((line) => line.trim() !== "");
-            const tags = await popup.evaluate((content) => [...content.querySelectorAll("*")].map((e) => e.tagName));
-            assert.ok(tags.every((tag) => tag === "BR"), `markup in pop-up ${i + 1}: ${tags}`);
-            return lines;
-        };
-        for (const [i, point] of kAccessPoints.entries())
-            assert.equal((await popupLines(i))[0], point.title, `pop-up ${i + 1}`);
-        assert.deepEqual(await popupLines(3), ["Harbour Mesh", "MAC: 02:1c:10:4a:5b:04", "Class: Ad-hoc",
-            "Encryption: encrypted", "Channel: 10", "Signal: -82 dBm", "Noise: -100 dBm", "SNR: 18 dB", "Data rate: 2 Mbit/s",
-            "First seen: 2004-06-05T23:59:59Z", "Position: -33.8568000, 151.2152967"]);
-        assert.deepEqual(await popupLines(4), ['Tower "Guest" & Co', "MAC: 00:1c:10:4a:5b:05", "Class: Open",
-            "Encryption: none", "Channel: 6", "Signal: -75 dBm", "Noise: -100 dBm", "SNR: 25 dB", "Data rate: 11 Mbit/s",
+    test("hides a class's markers when its legend entry is unticked, and shows them again", async () => {
+        const { page } = opened;
+        const tokyo = await windowPoint(page, kAccessPoints[4].lat, kAccessPoints[4].lon);
+        const toronto = await windowPoint(page, kAccessPoints[6].lat, kAccessPoints[6].lon);
+        const open = page.locator('#legend input[data-class="open"]');
+        await open.uncheck();
+        await settled(page);
+        assert.ok(!near(await colourAt(page, tokyo), kColours.open), "the open access point in Tokyo is still drawn");
+        assert.ok(near(await colourAt(page, toronto), kColours.encrypted), "the encrypted one in Toronto went too");
+        assert.equal((await legendCounts(page)).open, "0/3");
+        assert.equal(await page.locator("#shown-total").textContent(), "5 of 8 shown");
+        await open.check();
+        await settled(page);
+        assert.ok(near(await colourAt(page, tokyo), kColours.open), "the open access point did not come back");
+        assert.equal(await page.locator("#shown-total").textContent(), "8 of 8 shown");
+    });
+
+    test("opens pop-ups with the facts from the search, hostile text shown as text", async () => {
+        const { page } = opened;
+        await page.fill("#search", "Tower");
+        await page.press("#search", "Enter");
+        await page.locator("#search-results button").first().click();
+        const popup = page.locator("#map .leaflet-popup-content");
+        await popup.waitFor();
+        const lines = (await popup.innerText()).split("\n").filter((line) => line.trim() !== "");
+        assert.deepEqual(lines, ['Tower "Guest" & Co', "MAC: 00:1c:10:4a:5b:05", "Class: Open", "Encryption: none",
+            "Channel: 6", "Signal: -75 dBm", "Noise: -100 dBm", "SNR: 25 dB", "Data rate: 11 Mbit/s",
             "First seen: 2004-06-06T00:00:05Z", "AP name: </script><img src=x onerror=window.pwned=2>",
             "Position: 35.6585805, 139.7454329"]);
-        await page.screenshot({ path: join(output, "details-page.png"), fullPage: true });
+        const tags = await popup.evaluate((content) => [...content.querySelectorAll("*")].map((e) => e.tagName));
+        assert.ok(tags.every((tag) => ["DIV", "STRONG", "BR"].includes(tag)), `markup in the pop-up: ${tags}`);
+        // Escape closes it.
+        await page.keyboard.press("Escape");
+        await popup.waitFor({ state: "detached" });
         assert.equal(await page.evaluate(() => window.pwned), undefined, "hostile text ran");
-        assert.deepEqual(problems.errors, []);
+    });
+
+    test("reaches every control with Tab, each with a label and a visible focus", async () => {
+        const { page } = opened;
+        await page.locator("#panel-toggle").focus();
+        const reached = new Set();
+        for (let i = 0; i < 40; ++i) {
+            const focused = await page.evaluate(() => {
+                const active = document.activeElement;
+                if (!active || !active.closest("#panel"))
+                    return null;
+                const named = active.labels?.length > 0 || active.getAttribute("aria-label") || active.textContent.trim();
+                const style = getComputedStyle(active);
+                return { id: active.id || active.getAttribute("data-class") || active.getAttribute("data-band"), named: Boolean(named),
+                    outline: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0 };
+            });
+            if (focused) {
+                reached.add(focused.id);
+                assert.ok(focused.named, `${focused.id} has no label`);
+                assert.ok(focused.outline, `${focused.id} shows no focus`);
+            }
+            await page.keyboard.press("Tab");
+        }
+        for (const id of ["panel-toggle", "open", "encrypted", "search", "2.4", "5", "6", "none", "min-signal", "first-seen-from",
+            "first-seen-to", "vendor", "hide-random"])
+            assert.ok(reached.has(id), `Tab never reaches ${id}: ${[...reached]}`);
+    });
+
+    test("collapses its panel and opens it again", async () => {
+        const { page } = opened;
+        await page.click("#panel-toggle");
+        assert.equal(await page.locator("#panel-body").isVisible(), false);
+        assert.equal(await page.locator("#panel-toggle").getAttribute("aria-expanded"), "false");
+        await page.click("#panel-toggle");
+        assert.equal(await page.locator("#panel-body").isVisible(), true);
+    });
+});
+
+describe("the detailed page's filters and route", () => {
+    let opened;
+    let data;
+
+    // The fixture with vendors, random MACs and a route by hand, as the
+    // readers will give them: a line from Copacabana to Toronto.
+    before(async () => {
+        const file = withData(convert(kFixture, "hand"), "hand.html", (page) => {
+            const points = page.accessPoints;
+            points.strings.push("Cisco Systems, Inc", "Apple, Inc.");
+            const cisco = points.strings.length - 2;
+            const apple = points.strings.length - 1;
+            points.vendor = [cisco, apple, null, null, cisco, apple, apple, cisco];
+            points.randomMac = [0, 0, 0, 1, 0, 0, 0, 0];
+            page.path = [[-22.9519, -43.2105, 43.647751, -79.393257]];
+        });
+        data = readData(file);
+        opened = await openPage(file);
+    });
+    after(async () => opened?.context.close());
+
+    const kTotals = { open: 3, encrypted: 2, unknown: 1, "ad-hoc": 1, hidden: 1 };
+    // Each filter with the access points (by row) that it leaves shown.
+    const cases = [
+        { name: "a vendor, in any case", set: (page) => page.fill("#vendor", "cisco"), rows: [0, 4, 7],
+            topVendors: ["Cisco Systems, Inc 3"] },
+        { name: "hiding random MACs", set: (page) => page.check("#hide-random"), rows: [0, 1, 2, 4, 5, 6, 7] },
+        { name: "the 2.4 GHz band unticked", set: (page) => page.uncheck('input[data-band="2.4"]'), rows: [] },
+        { name: "a minimum signal of -78 dBm", set: (page) => page.locator("#min-signal").fill("-78"),
+            rows: [0, 1, 4, 7] },
+        { name: "first seen from 2004-06-06", set: (page) => page.fill("#first-seen-from", "2004-06-06"), rows: [4, 5, 6, 7] },
+        { name: "first seen until 2004-06-05", set: (page) => page.fill("#first-seen-to", "2004-06-05"), rows: [1, 2, 3] },
+    ];
+    for (const { name, set, rows, topVendors } of cases) {
+        test(`counts what ${name} leaves shown`, async () => {
+            const { page } = opened;
+            await page.reload();
+            await page.waitForSelector("html[data-ready=true]");
+            await set(page);
+            await settled(page);
+            const shownByClass = {};
+            for (const row of rows) {
+                const key = data.accessPoints.strings[data.accessPoints.facts.find((fact) => fact.key === "class").values[row]];
+                shownByClass[key] = (shownByClass[key] ?? 0) + 1;
+            }
+            assert.deepEqual(await legendCounts(page), Object.fromEntries(Object.entries(kTotals).map(([key, total]) =>
+                [key, `${shownByClass[key] ?? 0}/${total}`])));
+            assert.equal(await page.locator("#shown-total").textContent(), `${rows.length} of 8 shown`);
+            const classStatistics = await page.locator("#statistics .stat-bars").first().locator("li").allInnerTexts();
+            assert.equal(classStatistics.length, Object.keys(shownByClass).length);
+            if (topVendors) {
+                const vendors = await page.locator("#statistics .stat-bars").last().locator("li").allInnerTexts();
+                assert.deepEqual(vendors.map((text) => text.replace(/\s+/g, " ").trim()), topVendors);
+            }
+        });
+    }
+
+    test("draws the route under the markers and hides it with its toggle", async () => {
+        const { page } = opened;
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        const from = await windowPoint(page, -22.9519, -43.2105);
+        const to = await windowPoint(page, 43.647751, -79.393257);
+        const middle = { x: Math.round((from.x + to.x) / 2), y: Math.round((from.y + to.y) / 2) };
+        const isRoute = (colour) => colour[2] > colour[0] + 60;
+        assert.ok(isRoute(await colourAt(page, middle)), `no route at ${JSON.stringify(middle)}`);
+        // The toggle, which a page without a route disables, is reached by Tab.
+        await page.focus("#hide-random");
+        await page.keyboard.press("Tab");
+        assert.equal(await page.evaluate(() => document.activeElement.id), "show-path");
+        await page.keyboard.press("Space");
+        await settled(page);
+        assert.ok(!isRoute(await colourAt(page, middle)), "the route stays");
+        await page.check("#show-path");
+        await settled(page);
+        assert.ok(isRoute(await colourAt(page, middle)), "the route did not come back");
+        // Under the markers: the marker's dot at the route's end shows.
+        assert.ok(near(await colourAt(page, from), kColours.unknown), "the route covers the marker");
+    });
+});
+
+describe("the detailed page of other logs", () => {
+    test("finds a hostile network name by search, shown as text, and runs nothing", async () => {
+        const { context, page, problems } = await openPage(convert("hostile_ssids_four_hemispheres.kivel", "hostile"));
+        try {
+            await page.fill("#search", "script");
+            await page.press("#search", "Enter");
+            const found = page.locator("#search-results button");
+            assert.deepEqual(await found.locator(".found-name").allTextContents(), ["<script>window.pwned=1</script>",
+                "</script><script>window.pwned=2</script>", "]]></script><svg/onload=window.pwned=6>"]);
+            const tags = await page.locator("#search-results").evaluate((list) =>
+                [...list.querySelectorAll("*")].map((e) => e.tagName));
+            assert.ok(tags.every((tag) => ["LI", "BUTTON", "SPAN"].includes(tag)), `markup in the results: ${tags}`);
+            await found.nth(1).click();
+            const popup = page.locator("#map .leaflet-popup-content");
+            await popup.waitFor();
+            assert.equal((await popup.innerText()).split("\n")[0], "</script><script>window.pwned=2</script>");
+            // The hidden network is found as "hidden", and a MAC by its start.
+            await page.fill("#search", "hidden");
+            await page.press("#search", "Enter");
+            assert.deepEqual(await found.allTextContents(), ["Hidden network 00:1c:10:4a:5b:09"]);
+            await page.fill("#search", "00-1C-10-4A-5B-0");
+            await page.press("#search", "Enter");
+            assert.equal(await found.count(), 12);
+            assert.equal(await page.evaluate(() => window.pwned), undefined, "hostile text ran");
+            assert.deepEqual(problems.errors, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    // The real logs among the fixtures: every access point in view, and the
+    // view no farther out than it needs to be.
+    for (const fixture of ["gpsbabel-netstumbler.kivel", "stumbler-tsv-wigle.csv", "kis2kml-kismet.netxml"]) {
+        test(`opens the page of ${fixture} fitted to all its access points`, async () => {
+            const file = convert(fixture, fixture.replace(/\W/g, "-"));
+            const points = readData(file).accessPoints;
+            const { context, page, problems } = await openPage(file);
+            try {
+                const panel = await page.locator("#panel").boundingBox();
+                const places = [];
+                for (let i = 0; i < points.count; ++i)
+                    places.push(await windowPoint(page, points.lat[i], points.lon[i]));
+                for (const place of places) {
+                    assert.ok(place.x >= 0 && place.x < panel.x && place.y >= 0 && place.y < kViewport.height,
+                        `${JSON.stringify(place)} lies outside the free part of the map`);
+                }
+                const zoom = JSON.parse(await page.locator("#map").getAttribute("data-view")).zoom;
+                const spread = (axis) => Math.max(...places.map((p) => p[axis])) - Math.min(...places.map((p) => p[axis]));
+                assert.ok(zoom === 17 || spread("x") * 2 > panel.x - 60 || spread("y") * 2 > kViewport.height - 60,
+                    `zoom ${zoom} is farther out than the access points need (${spread("x")} x ${spread("y")} pixels)`);
+                assert.deepEqual(problems.errors, []);
+            } finally {
+                await context.close();
+            }
+        });
+    }
+
+    test("becomes ready with a million access points", async () => {
+        const kCount = 1000000;
+        const file = withData(convert(kFixture, "million"), "million.html", (page) => {
+            const points = page.accessPoints;
+            const rows = points.count;
+            const spread = (column, i) => column[i % rows];
+            points.lat = Array.from({ length: kCount }, (_, i) => 47.5 + (i % 1000) * 0.0005 + Math.floor(i / 1000) * 0.000003);
+            points.lon = Array.from({ length: kCount }, (_, i) => -122.5 + Math.floor(i / 1000) * 0.0005);
+            points.vendor = Array.from({ length: kCount }, (_, i) => spread(points.vendor, i));
+            points.randomMac = Array.from({ length: kCount }, (_, i) => spread(points.randomMac, i));
+            for (const fact of points.facts)
+                fact.values = Array.from({ length: kCount }, (_, i) => spread(fact.values, i));
+            points.count = kCount;
+        });
+        const { context, page, problems } = await openPage(file, 150000);
+        try {
+            assert.equal(await page.locator("#shown-total").textContent(), "1,000,000 of 1,000,000 shown");
+            assert.deepEqual(problems.errors, []);
+        } finally {
+            await context.close();
+        }
     });
 });
 
 describe("map.geojson", () => {
     test("is valid GeoJSON with one Point feature per access point", () => {
-        const text = readFileSync(join(folder, "map.geojson"), "utf8");
+        const text = readFileSync(join(dirname(convert(kFixture, "geojson")), "map.geojson"), "utf8");
         const collection = check(text);
         assert.equal(collection.type, "FeatureCollection");
         assert.deepEqual(collection.features.map((feature) => feature.geometry.coordinates),

@@ -125,7 +125,7 @@ function installAndConvert(prefix, tileUrl, output) {
     const tiles = join(prefix, "tiles.json");
     writeFileSync(tiles, JSON.stringify({ url: tileUrl, attribution: "Test tiles &copy; Tarnivo" }));
     const source = env("TARNIVO_WEB_SOURCE");
-    execFileSync(process.execPath, [join(source, "tools", "build-google-js.mjs"), "--leaflet",
+    execFileSync(process.execPath, [join(source, "tools", "build-site-scripts.mjs"), "--leaflet",
         join(source, "node_modules", "leaflet"), "--kdbush", join(source, "node_modules", "kdbush"), "--shim",
         join(source, "src"), "--tiles", tiles, "--out", site]);
     mkdirSync(output, { recursive: true });

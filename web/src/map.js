@@ -5,6 +5,20 @@
 var kMapState = typeof Symbol === "function" ? Symbol("mapState") : "__tarnivoMapState";
 var mapStates = typeof WeakMap === "function" ? new WeakMap() : null;
 
+// What the marker layer does with a map's markers: the page hears of them
+// through their events.
+var markerActions = {
+    press: function (marker) {
+        GEvent.trigger(marker, "click");
+    },
+    hover: function (marker, entered) {
+        GEvent.trigger(marker, entered ? "mouseover" : "mouseout");
+    },
+    label: function () {
+        return "Marker";
+    }
+};
+
 function createMapState(container) {
     var state = { leaflet: null, markers: null, layer: null, controls: [], viewSet: false };
     if (!container || container.nodeType !== 1)
@@ -16,7 +30,7 @@ function createMapState(container) {
             if (state.layer)
                 state.layer.redrawSoon();
         });
-        state.layer = new MarkerLayer(state.markers).addTo(leaflet);
+        state.layer = new MarkerLayer(state.markers, markerActions).addTo(leaflet);
         state.leaflet = leaflet;
         // A page that never centres its map still shows the world.
         window.setTimeout(function () {

@@ -6,8 +6,10 @@
 
 var kKeyLimit = 100;
 
-function MarkerKeys(press) {
+// `press(marker)` clicks a marker; `label(marker)` names it.
+function MarkerKeys(press, label) {
     this._press = press;
+    this._label = label;
     this._pane = null;
     this._elements = typeof Map === "function" ? new Map() : null;
 }
@@ -64,7 +66,7 @@ MarkerKeys.prototype._create = function (marker) {
     element.className = "tarnivo-marker-key";
     element.tabIndex = 0;
     element.setAttribute("role", "button");
-    element.setAttribute("aria-label", "Marker");
+    element.setAttribute("aria-label", this._label(marker));
     element.style.position = "absolute";
     element.style.pointerEvents = "none";
     element.addEventListener("keydown", function (event) {

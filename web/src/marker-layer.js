@@ -3,6 +3,15 @@
 // pointer are hit-tested against the pictures: the marker drawn on top, the
 // last added, takes the click, and the pointer shows a hand over a marker.
 //
+// The layer draws from a store of slots (marker-store.js for the map API's
+// markers, the detailed page's own for its access points): `xs` and `ys`, the
+// slots' map points on the zoom-0 world; `reach`, how far any picture reaches
+// from its point; `slotsIn(box)`, the slots whose points lie in a box, in any
+// order; `pictureOf(slot)`; and `targetOf(slot)`, what a click on the slot
+// hands to `actions.press(target)`. `actions.hover(target, entered)` hears
+// the pointer come and go, and `actions.label(target)` names a marker for
+// keyboard users.
+//
 // Up to kPictureLimit markers in view are drawn as their icons give them,
 // shadows beneath all pictures, unless they crowd (see crowding.js). Beyond
 // that, or crowded, the view would be one blob of overlapping pictures that
@@ -21,16 +30,15 @@ var kMiniatureCell = 10;
 var MarkerLayer = L.Renderer.extend({
     options: { padding: 0.1, pane: "markerPane" },
 
-    initialize: function (store) {
+    initialize: function (store, actions) {
         L.Renderer.prototype.initialize.call(this, {});
         this._store = store;
+        this._actions = actions;
         this._images = {};
         this._frame = null;
         this._drawn = { miniature: false, slots: null };
         this._hovered = null;
-        this._keys = new MarkerKeys(function (marker) {
-            GEvent.trigger(marker, "click");
-        });
+        this._keys = new MarkerKeys(actions.press, actions.label);
     },
 
     onAdd: function (map) {
@@ -125,7 +133,8 @@ var MarkerLayer = L.Renderer.extend({
         return places;
     },
 
-    // The markers whose pictures may reach into the box of layer pixels.
+    // The markers whose pictures may reach into the box of layer pixels, in
+    // no particular order.
     _slotsReaching: function (left, top, right, bottom) {
         var scale = Math.pow(2, this._zoom);
         var origin = this._map.getPixelOrigin();
@@ -141,6 +150,7 @@ var MarkerLayer = L.Renderer.extend({
         ctx.clearRect(bounds.min.x, bounds.min.y, size.x, size.y);
         var slots = this._slotsReaching(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
         if (slots.length <= kPictureLimit && !crowded(this._worldPlaces(slots))) {
+            slots = Uint32Array.from(slots).sort();
             this._drawPictures(slots);
             this._drawn = { miniature: false, slots: null };
             this._keys.show(this._keyTargets(slots));
@@ -157,7 +167,7 @@ var MarkerLayer = L.Renderer.extend({
             places.push(this._place(slots[s]));
         for (var layer = 0; layer < 2; ++layer) {
             for (var i = 0; i < slots.length; ++i) {
-                var picture = store.pictures[slots[i]];
+                var picture = store.pictureOf(slots[i]);
                 var url = layer === 0 ? picture.shadow : picture.image;
                 var image = url && this._image(url, picture);
                 var imageSize = layer === 0 ? picture.shadowSize : picture.size;
@@ -171,6 +181,8 @@ var MarkerLayer = L.Renderer.extend({
 
     // Keeps, of the markers whose map points share a cell, the one on top,
     // and draws those as small copies of their pictures; returns their slots.
+    // A far view may hold every marker of a large map, so this loop makes
+    // nothing per marker.
     _drawMiniatures: function (slots) {
         // The squares lie on the world's pixels, not the canvas's, so that a
         // pan keeps the same markers on top.
@@ -181,19 +193,22 @@ var MarkerLayer = L.Renderer.extend({
         var columns = Math.ceil(bounds.getSize().x / kMiniatureCell) + 3;
         var rows = Math.ceil(bounds.getSize().y / kMiniatureCell) + 3;
         var topOfCell = new Int32Array(columns * rows).fill(-1);
+        var scale = Math.pow(2, this._zoom);
+        var xs = this._store.xs;
+        var ys = this._store.ys;
         for (var i = 0; i < slots.length; ++i) {
-            var place = this._place(slots[i]);
-            var column = Math.floor((place[0] + origin.x) / kMiniatureCell) - firstColumn;
-            var row = Math.floor((place[1] + origin.y) / kMiniatureCell) - firstRow;
-            if (column >= 0 && column < columns && row >= 0 && row < rows)
-                topOfCell[row * columns + column] = slots[i];
+            var slot = slots[i];
+            var column = Math.floor(Math.round(xs[slot] * scale) / kMiniatureCell) - firstColumn;
+            var row = Math.floor(Math.round(ys[slot] * scale) / kMiniatureCell) - firstRow;
+            if (column >= 0 && column < columns && row >= 0 && row < rows && slot > topOfCell[row * columns + column])
+                topOfCell[row * columns + column] = slot;
         }
         var kept = topOfCell.filter(function (slot) {
             return slot >= 0;
         });
         kept.sort();
         for (var k = 0; k < kept.length; ++k) {
-            var picture = this._store.pictures[kept[k]];
+            var picture = this._store.pictureOf(kept[k]);
             var miniature = this._miniature(picture);
             if (!miniature)
                 continue;
@@ -249,9 +264,9 @@ var MarkerLayer = L.Renderer.extend({
         var targets = [];
         for (var i = 0; i < slots.length; ++i) {
             var place = this._place(slots[i]);
-            var box = pictureBox(this._store.pictures[slots[i]], place[0], place[1], 1);
+            var box = pictureBox(this._store.pictureOf(slots[i]), place[0], place[1], 1);
             if (box[2] > view.min.x && box[0] < view.max.x && box[3] > view.min.y && box[1] < view.max.y)
-                targets.push({ marker: this._store.markers[slots[i]], box: box });
+                targets.push({ marker: this._store.targetOf(slots[i]), box: box });
         }
         return targets;
     },
@@ -264,16 +279,14 @@ var MarkerLayer = L.Renderer.extend({
         var miniature = this._drawn.miniature;
         var scale = miniature ? kMiniatureScale : 1;
         var slots = miniature ? this._drawn.slots : this._slotsReaching(point.x, point.y, point.x, point.y);
-        var slot = topmostAt(slots, point.x, point.y, this._place.bind(this), function (slot) {
-            return store.pictures[slot];
-        }, scale);
-        return slot === null ? null : store.markers[slot];
+        var slot = topmostAt(slots, point.x, point.y, this._place.bind(this), store.pictureOf.bind(store), scale);
+        return slot === null ? null : store.targetOf(slot);
     },
 
     _onClick: function (event) {
         var marker = this.markerAt(event.layerPoint);
-        if (marker)
-            GEvent.trigger(marker, "click");
+        if (marker !== null)
+            this._actions.press(marker);
     },
 
     _onMouseMove: function (event) {
@@ -289,12 +302,12 @@ var MarkerLayer = L.Renderer.extend({
     _hover: function (marker) {
         if (marker === this._hovered)
             return;
-        if (this._hovered)
-            GEvent.trigger(this._hovered, "mouseout");
+        if (this._hovered !== null)
+            this._actions.hover(this._hovered, false);
         this._hovered = marker;
-        if (marker)
-            GEvent.trigger(marker, "mouseover");
+        if (marker !== null)
+            this._actions.hover(marker, true);
         if (this._container)
-            this._container.style.cursor = marker ? "pointer" : "";
+            this._container.style.cursor = marker !== null ? "pointer" : "";
     }
 });

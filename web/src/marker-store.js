@@ -56,6 +56,16 @@ MarkerStore.prototype.add = function (marker, lat, lng, picture) {
     this.onChange();
 };
 
+// What the marker layer asks of a slot: its picture, and the marker itself
+// as what a click on it reaches.
+MarkerStore.prototype.pictureOf = function (slot) {
+    return this.pictures[slot];
+};
+
+MarkerStore.prototype.targetOf = function (slot) {
+    return this.markers[slot];
+};
+
 MarkerStore.prototype.remove = function (marker) {
     var slot = marker[kStoreSlot];
     if (slot === null || this.markers[slot] !== marker)

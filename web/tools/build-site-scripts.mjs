@@ -1,19 +1,21 @@
-// Builds google.js, the one classic script that Tarnivo's map pages load:
-// Leaflet and KDBush (with their licences), Leaflet's style sheet and our
-// first-generation map API on top of them, all inside one function so that
-// nothing but the API's G* names reaches the page's global scope. Also copies
-// Leaflet's own images beside it, and both licences.
+// Builds the site's two classic scripts: google.js, which the default map
+// pages load, and details.js, which the detailed page loads. Each holds
+// Leaflet and KDBush (with their licences), Leaflet's style sheet and its
+// parts of src/ on top of them, all inside one function, so that google.js
+// puts nothing but the API's G* names in the page's global scope and
+// details.js nothing at all. Also copies Leaflet's own images beside them,
+// and both licences.
 //
-//   node build-google-js.mjs --leaflet DIR --kdbush DIR --shim DIR --tiles FILE --out DIR
+//   node build-site-scripts.mjs --leaflet DIR --kdbush DIR --shim DIR --tiles FILE --out DIR
 //
 // --leaflet  the installed npm package "leaflet"
 // --kdbush   the installed npm package "kdbush", the markers' spatial index
-// --shim     src/, the map API in the files that tools/shim-parts.mjs names
+// --shim     src/, the parts that tools/shim-parts.mjs names for each script
 // --tiles    a JSON file {"url": tile URL template, "attribution": HTML}
-// --out      the site folder; google.js, leaflet/ and kdbush/ are written there
+// --out      the site folder; the scripts, leaflet/ and kdbush/ are written there
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { joinShimParts, shimParameters } from "./shim-parts.mjs";
+import { joinShimParts, shimParameters, siteScripts } from "./shim-parts.mjs";
 
 function parseArguments(argv) {
     const options = {};
@@ -77,18 +79,14 @@ function moduleValue(name, code) {
     ].join("\n");
 }
 
-function build(options) {
-    const leafletDist = join(options.leaflet, "dist");
-    const leaflet = readPackage(options.leaflet, join("dist", "leaflet.js"));
-    const kdbush = readPackage(options.kdbush, "kdbush.min.js");
-    const css = readFileSync(join(leafletDist, "leaflet.css"), "utf8");
-    const shim = joinShimParts(options.shim);
-    const tiles = readTileSource(options.tiles);
-
-    const script = [
-        "/* google.js: the map script of Tarnivo's map pages.",
+// One of the site's scripts, as `siteScripts` describes it.
+function siteScript(script, packages, options) {
+    const { leaflet, kdbush, css, tiles } = packages;
+    const style = script.style ? readFileSync(join(options.shim, script.style), "utf8") : "";
+    return [
+        `/* ${script.name}: ${script.title}.`,
         " *",
-        " * It carries out the first-generation map API (GMap, GPoint, GMarker, ...)",
+        ` * ${script.purpose}`,
         ` * on top of Leaflet ${leaflet.version}, which it includes under this licence:`,
         " *",
         commentLines(leaflet.licence),
@@ -106,14 +104,26 @@ function build(options) {
         `(function (${shimParameters.join(", ")}) {`,
         "\"use strict\";",
         "",
-        shim,
-        `})(window, L, KDBush, ${scriptLiteral(css)}, ${scriptLiteral(tiles)});`,
+        joinShimParts(options.shim, script.parts),
+        `})(window, L, KDBush, ${scriptLiteral(css)}, ${scriptLiteral(tiles)}, ${scriptLiteral(style)});`,
         "})();",
         "",
     ].join("\n");
+}
+
+function build(options) {
+    const leafletDist = join(options.leaflet, "dist");
+    const packages = {
+        leaflet: readPackage(options.leaflet, join("dist", "leaflet.js")),
+        kdbush: readPackage(options.kdbush, "kdbush.min.js"),
+        css: readFileSync(join(leafletDist, "leaflet.css"), "utf8"),
+        tiles: readTileSource(options.tiles),
+    };
+    const { leaflet, kdbush } = packages;
 
     mkdirSync(options.out, { recursive: true });
-    writeFileSync(join(options.out, "google.js"), script);
+    for (const [name, script] of Object.entries(siteScripts))
+        writeFileSync(join(options.out, name), siteScript({ name, ...script }, packages, options));
 
     const imagesOut = join(options.out, "leaflet", "images");
     mkdirSync(imagesOut, { recursive: true });
@@ -127,6 +137,6 @@ function build(options) {
 try {
     build(parseArguments(process.argv.slice(2)));
 } catch (error) {
-    console.error(`build-google-js: ${error.message}`);
+    console.error(`build-site-scripts: ${error.message}`);
     process.exit(1);
 }

@@ -1,0 +1,156 @@
+// The detailed page's parts that need no browser, run in Node: decoding the
+// data block, the bands, the filters' counts, the search and the store's
+// queries. The page in Chromium is details-page.test.mjs.
+//
+// Environment (set by CTest): TARNIVO_WEB_SOURCE, the web/ folder.
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { describe, test } from "node:test";
+
+const webSource = process.env.TARNIVO_WEB_SOURCE;
+assert.ok(webSource, "TARNIVO_WEB_SOURCE is not set; run this test through ctest");
+const { joinShimParts, shimParameters } = await import(pathToFileURL(join(webSource, "tools", "shim-parts.mjs")));
+const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_modules", "kdbush", "index.js")));
+
+const kParts = ["page.js", "support.js", "levels.js", "marker-picture.js", "details/access-points.js",
+    "details/access-point-store.js", "details/access-point-filter.js", "details/access-point-search.js"];
+
+const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY } =
+    new Function(...shimParameters, `"use strict";\n${joinShimParts(join(webSource, "src"), kParts)}\nreturn { AccessPoints, ` +
+        "AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY };")(
+        { document: null }, undefined, KDBush, "", { url: "", attribution: "" }, "");
+
+// A data block as the builder writes it, of four access points.
+const kData = {
+    classes: [["open", "Open"], ["encrypted", "Encrypted"], ["unknown", "Security unknown"], ["hidden", "Hidden"]],
+    path: [],
+    accessPoints: {
+        count: 4,
+        strings: ["Pike Market", "00:1C:10:4A:5B:01", "open", "Open", "cafe", "00-1c-10-4a-5b-02", "encrypted", "Encrypted",
+            "02:aa:bb:cc:dd:ee", "hidden", "Hidden", "2004-06-05T23:59:10Z", "2004-06-06T00:00:00Z", "Apple, Inc.", "wpa9"],
+        lat: [47.6, 47.61, 47.62, -33.85],
+        lon: [-122.33, -122.34, -122.35, 151.21],
+        vendor: [13, null, 13, null],
+        randomMac: [0, 0, 1, 0],
+        facts: [
+            { key: "name", label: "Network", unit: "", number: false, shown: {}, values: [0, 4, null, 4] },
+            { key: "mac", label: "MAC", unit: "", number: false, shown: {}, values: [1, 5, 8, null] },
+            { key: "class", label: "Class", unit: "", number: false, shown: { 2: 3, 6: 7, 9: 10 }, values: [2, 6, 9, 14] },
+            { key: "channel", label: "Channel", unit: "", number: true, shown: {}, values: [6, 36, null, 200] },
+            { key: "signal_dbm", label: "Signal", unit: " dBm", number: true, shown: {}, values: [-70, -80, null, -60] },
+            { key: "first_seen", label: "First seen", unit: "", number: false, shown: {}, values: [11, 12, null, 12] },
+        ],
+    },
+};
+
+describe("the data block", () => {
+    const points = new AccessPoints(kData);
+
+    test("gives each access point its class, and a class the page does not know counts as unknown", () => {
+        assert.deepEqual([...points.classOf], [0, 1, 3, 2]);
+    });
+
+    test("makes a pop-up's lines from the facts, with what the facts show in place of their values", () => {
+        assert.deepEqual(points.popupLines(0), ["Pike Market", "MAC: 00:1C:10:4A:5B:01", "Class: Open", "Channel: 6",
+            "Signal: -70 dBm", "First seen: 2004-06-05T23:59:10Z", "Position: 47.6, -122.33"]);
+        assert.deepEqual(points.popupLines(2), ["Hidden network", "MAC: 02:aa:bb:cc:dd:ee", "Class: Hidden",
+            "Position: 47.62, -122.35"]);
+    });
+});
+
+describe("bands", () => {
+    const cases = [[1, 0], [14, 0], [15, 3], [32, 1], [177, 1], [178, 2], [233, 2], [234, 3], [0, 3]];
+    for (const [channel, band] of cases)
+        test(`puts channel ${channel} in band ${band}`, () => assert.equal(bandOfChannel(channel), band));
+});
+
+describe("the filters", () => {
+    const points = new AccessPoints(kData);
+    const filter = new AccessPointFilter(points);
+    const shownBy = (change) => {
+        const settings = new FilterSettings(points.classes.length);
+        change(settings);
+        const result = filter.apply(settings);
+        assert.deepEqual([...result.shownRows], [...result.shown.keys()].filter((row) => result.shown[row]));
+        return result;
+    };
+    const cases = [
+        { name: "nothing", change: () => {}, rows: [0, 1, 2, 3] },
+        { name: "a class", change: (s) => (s.classShown[0] = false), rows: [1, 2, 3] },
+        { name: "the 5 GHz band", change: (s) => (s.bandShown[1] = false), rows: [0, 2, 3] },
+        { name: "no channel", change: (s) => (s.bandShown[3] = false), rows: [0, 1, 3] },
+        { name: "a minimum signal, which one without a signal misses", change: (s) => (s.minSignal = -75), rows: [0, 3] },
+        { name: "a first day", change: (s) => (s.from = "2004-06-06"), rows: [1, 3] },
+        { name: "a last day, which takes the whole day", change: (s) => (s.to = "2004-06-05"), rows: [0] },
+        { name: "a vendor in other case", change: (s) => (s.vendor = " APPLE "), rows: [0, 2] },
+        { name: "random MACs", change: (s) => (s.hideRandomMacs = true), rows: [0, 1, 3] },
+    ];
+    for (const { name, change, rows } of cases) {
+        test(`by ${name} leave the right access points and counts`, () => {
+            const result = shownBy(change);
+            assert.deepEqual([...result.shownRows], rows);
+            assert.equal(result.shownCount, rows.length);
+            assert.equal(result.classCounts.reduce((a, b) => a + b, 0), rows.length);
+        });
+    }
+
+    test("count channels per band and the most common names and vendors", () => {
+        const result = shownBy(() => {});
+        assert.equal(result.channelCounts[0][6], 1);
+        assert.equal(result.channelCounts[1][36], 1);
+        assert.equal(result.channelCounts[2][200], 1);
+        assert.deepEqual(result.topNames, [{ text: "cafe", count: 2 }, { text: "Pike Market", count: 1 }]);
+        assert.deepEqual(result.topVendors, [{ text: "Apple, Inc.", count: 2 }]);
+    });
+});
+
+describe("the search", () => {
+    const points = new AccessPoints(kData);
+    const cases = [
+        { name: "a part of a name in any case", query: "MARK", rows: [0] },
+        { name: "hidden networks", query: "hidden", rows: [2] },
+        { name: "the start of a MAC, whatever its separators", query: "00:1c:10:4a:5b", rows: [0, 1] },
+        { name: "a MAC without separators", query: "02aabb", rows: [2] },
+        { name: "nothing for the middle of a MAC", query: "aa:bb", rows: [] },
+        { name: "nothing for nothing", query: "  ", rows: [] },
+    ];
+    for (const { name, query, rows } of cases)
+        test(`finds ${name}`, () => assert.deepEqual(searchAccessPoints(points, query), rows));
+
+    test("lists the first 50", () => {
+        const many = structuredClone(kData);
+        const table = many.accessPoints;
+        table.count = 120;
+        for (const key of ["lat", "lon", "vendor", "randomMac"])
+            table[key] = Array.from({ length: 120 }, (_, i) => kData.accessPoints[key][i % 4]);
+        for (const fact of table.facts)
+            fact.values = Array.from({ length: 120 }, (_, i) => fact.values[i % 4]);
+        const found = searchAccessPoints(new AccessPoints(many), "cafe");
+        assert.equal(found.length, 50);
+        assert.deepEqual(found.slice(0, 3), [1, 3, 5]);
+    });
+});
+
+describe("the store", () => {
+    const points = new AccessPoints(kData);
+    const store = new AccessPointStore(points, points.classes.map(() => ({ anchor: [4, 16], size: [33, 38], shadowSize: null })));
+    const world = (lat, lon) => [worldX(lon), worldY(lat)];
+
+    test("finds the shown access points in a box, by index, by scan and whole", () => {
+        const [x, y] = world(47.6, -122.33);
+        assert.deepEqual([...store.slotsIn(x - 1e-6, y - 1e-6, x + 1e-6, y + 1e-6)].sort(), [0]);
+        assert.deepEqual([...store.slotsIn(0, 0, 256, 256)], [0, 1, 2, 3]);
+        const [, north] = world(47.7, 0);
+        assert.deepEqual([...store.slotsIn(0, north, 256, 256)].sort(), [0, 1, 2, 3]);
+        assert.deepEqual([...store.slotsIn(0, 0, 256, world(0, 0)[1])].sort(), [0, 1, 2]);
+        const filter = new AccessPointFilter(points);
+        const settings = new FilterSettings(points.classes.length);
+        settings.classShown[1] = false;
+        const result = filter.apply(settings);
+        store.setShown(result.shown, result.shownRows);
+        assert.deepEqual([...store.slotsIn(0, 0, 256, 256)], [0, 2, 3]);
+        assert.deepEqual([...store.slotsIn(0, 0, 256, world(0, 0)[1])].sort(), [0, 2]);
+        assert.equal(store.targetOf(2), 2);
+    });
+});

@@ -1,0 +1,117 @@
+// The page's access points, decoded once from its data block into typed
+// columns: places, class, and the facts that the filters, the search and
+// the statistics read. Pop-ups read every fact column as it came.
+
+var kNoValue = -1;
+
+// A column of string numbers as an Int32Array, kNoValue where null.
+function stringColumn(values, count) {
+    var column = new Int32Array(count).fill(kNoValue);
+    if (values) {
+        for (var i = 0; i < count; ++i) {
+            if (typeof values[i] === "number")
+                column[i] = values[i];
+        }
+    }
+    return column;
+}
+
+// A column of numbers as a Float64Array, NaN where null.
+function numberColumn(values, count) {
+    var column = new Float64Array(count).fill(NaN);
+    if (values) {
+        for (var i = 0; i < count; ++i) {
+            if (typeof values[i] === "number")
+                column[i] = values[i];
+        }
+    }
+    return column;
+}
+
+function AccessPoints(data) {
+    var table = data.accessPoints;
+    var count = table.count;
+    this.count = count;
+    this.strings = table.strings;
+    this.classes = data.classes.map(function (entry) {
+        return { key: entry[0], label: entry[1] };
+    });
+    this.path = data.path;
+    this.lat = numberColumn(table.lat, count);
+    this.lon = numberColumn(table.lon, count);
+    this.vendor = stringColumn(table.vendor, count);
+    this.randomMac = Uint8Array.from(table.randomMac);
+    this.facts = table.facts.map(function (fact) {
+        return {
+            key: fact.key,
+            label: fact.label,
+            unit: fact.unit,
+            number: fact.number,
+            shown: fact.shown,
+            values: fact.number ? numberColumn(fact.values, count) : stringColumn(fact.values, count)
+        };
+    });
+    this.name = this.factValues("name", false);
+    this.mac = this.factValues("mac", false);
+    this.channel = this.factValues("channel", true);
+    this.signal = this.factValues("signal_dbm", true);
+    this.firstSeen = this.factValues("first_seen", false);
+    this.classOf = this.classColumn();
+}
+
+// The values of the fact `key`, or a column without any.
+AccessPoints.prototype.factValues = function (key, isNumber) {
+    for (var i = 0; i < this.facts.length; ++i) {
+        if (this.facts[i].key === key)
+            return this.facts[i].values;
+    }
+    return isNumber ? numberColumn(null, this.count) : stringColumn(null, this.count);
+};
+
+// Each access point's class as its place in this.classes.
+AccessPoints.prototype.classColumn = function () {
+    var keys = this.factValues("class", false);
+    var classOfString = {};
+    this.classes.forEach(function (apClass, index) {
+        classOfString[apClass.key] = index;
+    });
+    // A class this page does not know counts as of unknown security.
+    var fallback = classOfString.unknown || 0;
+    var column = new Uint8Array(this.count);
+    var known = {};
+    for (var i = 0; i < this.count; ++i) {
+        var key = keys[i];
+        if (!(key in known)) {
+            var found = key === kNoValue ? undefined : classOfString[this.strings[key]];
+            known[key] = found === undefined ? fallback : found;
+        }
+        column[i] = known[key];
+    }
+    return column;
+};
+
+AccessPoints.prototype.text = function (number) {
+    return number === kNoValue ? "" : this.strings[number];
+};
+
+// What the access point is called: its network name, or "Hidden network".
+AccessPoints.prototype.title = function (row) {
+    return this.name[row] === kNoValue ? "Hidden network" : this.strings[this.name[row]];
+};
+
+// The pop-up's lines: the title, each fact but the name as "Label: value",
+// and the position.
+AccessPoints.prototype.popupLines = function (row) {
+    var lines = [this.title(row)];
+    for (var i = 0; i < this.facts.length; ++i) {
+        var fact = this.facts[i];
+        var value = fact.values[row];
+        if (fact.key === "name" || (fact.number ? isNaN(value) : value === kNoValue))
+            continue;
+        var shown = fact.number ? undefined : fact.shown[value];
+        var text = shown !== undefined ? this.strings[shown] : (fact.number ? String(value) : this.strings[value]) + fact.unit;
+        lines.push(fact.label + ": " + text);
+    }
+    lines.push("Position: " + this.lat[row] + ", " + this.lon[row]);
+    return lines;
+};

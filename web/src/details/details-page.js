@@ -1,0 +1,139 @@
+// The detailed page: its data block decoded once, the map filling the
+// window and fitted to every access point, the access points on one canvas
+// (marker-layer.js) above the route driven, and the panel over the map's
+// side. When the first view is drawn, <html> gets data-ready="true", which
+// tests and benchmarks wait for.
+
+var kFlyZoom = 17;
+
+// Each class's marker: the class's icon, its map point the dot at (4, 16).
+function classPicture(apClass) {
+    return new MarkerPicture(classIcon(apClass), scriptFolder + "mapfiles/dithshadow.gif", [33, 38], [33, 38], [4, 16],
+        [3, 1]);
+}
+
+function classIcon(apClass) {
+    return scriptFolder + "map/class-" + apClass.key + ".png";
+}
+
+function readData() {
+    var block = document.getElementById("access-points");
+    var data = JSON.parse(block.textContent);
+    // The text is decoded and no longer needed.
+    block.parentNode.removeChild(block);
+    return data;
+}
+
+function injectStyles() {
+    var head = document.head || document.documentElement;
+    var leafletStyle = element("style", { "data-source": "leaflet" }, [leafletCss.replace(/url\(images\//g,
+        "url(" + leafletImages)]);
+    head.appendChild(leafletStyle);
+    head.appendChild(element("style", { "data-source": "details" }, [pageCss]));
+}
+
+// Resolves when every image has loaded or failed.
+function imagesLoaded(addresses) {
+    return Promise.all(addresses.map(function (address) {
+        return new Promise(function (done) {
+            var image = new Image();
+            image.onload = image.onerror = done;
+            image.src = address;
+        });
+    }));
+}
+
+// The view of the map as data-view on its element, for tests and
+// benchmarks: { zoom, center: [lat, lon] }.
+function publishView(leaflet, mapElement) {
+    var center = leaflet.getCenter();
+    mapElement.setAttribute("data-view", JSON.stringify({ zoom: leaflet.getZoom(), center: [center.lat, center.lng] }));
+}
+
+// Fits the view to every access point, in the part of the map that the
+// panel leaves free where the window is wide enough to spare it.
+function fitToAccessPoints(leaflet, store, panel) {
+    if (store.xs.length === 0) {
+        leaflet.setView([20, 0], 1);
+        return;
+    }
+    var southWest = L.CRS.EPSG3857.pointToLatLng(L.point(store.box[0], store.box[3]), 0);
+    var northEast = L.CRS.EPSG3857.pointToLatLng(L.point(store.box[2], store.box[1]), 0);
+    var size = leaflet.getSize();
+    var panelWidth = panel.root.offsetWidth + 20;
+    var right = size.x > 2 * panelWidth ? panelWidth + 30 : 30;
+    leaflet.fitBounds(L.latLngBounds(southWest, northEast), { paddingTopLeft: [30, 30], paddingBottomRight: [right, 30],
+        maxZoom: kFlyZoom, animate: false });
+}
+
+function startDetailsPage() {
+    var data = readData();
+    var points = new AccessPoints(data);
+    injectStyles();
+    var mapElement = element("div", { id: "map", role: "region", "aria-label": "Map of the access points" });
+    document.body.appendChild(mapElement);
+    var leaflet = L.map(mapElement, { maxZoom: kMaxZoom, keyboard: true });
+    L.tileLayer(tileSource.url, { attribution: tileSource.attribution, maxZoom: kMaxZoom }).addTo(leaflet);
+    L.control.scale().addTo(leaflet);
+
+    var pictures = points.classes.map(classPicture);
+    var store = new AccessPointStore(points, pictures);
+    var filter = new AccessPointFilter(points);
+    var popups = new AccessPointPopups(leaflet, points, pictures);
+    var path = routeLayer(points.path);
+    var layer = new MarkerLayer(store, {
+        press: function (row) {
+            popups.open(row);
+        },
+        hover: function () {},
+        label: function (row) {
+            return points.title(row) + " " + points.text(points.mac[row]);
+        }
+    });
+    var applyFilter = function (settings) {
+        var result = filter.apply(settings);
+        store.setShown(result.shown, result.shownRows);
+        layer.redrawSoon();
+        return result;
+    };
+    var panel = new Panel(document.body, points, points.classes.map(classIcon), path !== null, {
+        filter: applyFilter,
+        search: function (query) {
+            return searchAccessPoints(points, query);
+        },
+        choose: function (row) {
+            popups.flyTo(row);
+        },
+        showPath: function (shown) {
+            if (shown)
+                path.addTo(leaflet);
+            else
+                path.remove();
+        }
+    });
+    panel.show(applyFilter(panel.settings));
+    document.addEventListener("keydown", function (event) {
+        if (event.key === "Escape" && leaflet.closePopup)
+            leaflet.closePopup();
+    });
+
+    leaflet.on("moveend", function () {
+        publishView(leaflet, mapElement);
+    });
+    fitToAccessPoints(leaflet, store, panel);
+    publishView(leaflet, mapElement);
+    if (path)
+        path.addTo(leaflet);
+    imagesLoaded(pictures.map(function (picture) {
+        return picture.image;
+    }).concat([pictures[0].shadow])).then(function () {
+        layer.addTo(leaflet);
+        window.requestAnimationFrame(function () {
+            document.documentElement.setAttribute("data-ready", "true");
+            store.indexSoon();
+        });
+    });
+}
+
+if (document)
+    startDetailsPage();
