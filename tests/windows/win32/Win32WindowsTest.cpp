@@ -16,6 +16,7 @@
 #include "tests/windows/win32/Screenshot.h"
 #include "tests/windows/win32/WindowMessages.h"
 #include "windows/win32/Form1.h"
+#include "windows/win32/ProgressDialog.h"
 #include "windows/win32/Win32FolderSource.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,43 @@ TEST_F(Win32Windows, ConvertsAnExportPickedInAFolderOfAnyScriptAndSavesTheMap)
     EXPECT_NE(readTestFile(map.string()).find(kSiteBase), std::string::npos);
     ASSERT_EQ(m_opener.opened.size(), 1u);
     EXPECT_EQ(std::filesystem::path(m_opener.opened[0]), map);
+}
+
+// Presses the progress dialog's Cancel once it shows: a timer of the
+// thread, which the dialog's own message loop serves.
+void CALLBACK cancelConversion(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const HWND dialog = FindWindowW(L"TarnivoWindow", ProgressDialog::kCaption);
+    const HWND cancel = dialog ? FindWindowExW(dialog, nullptr, L"Button", L"Cancel") : nullptr;
+    if (!cancel)
+        return;
+    KillTimer(nullptr, timer);
+    PostMessageW(cancel, BM_CLICK, 0, 0);
+}
+
+TEST_F(Win32Windows, CancelInTheProgressDialogGivesTheConversionUp)
+{
+    // An export long enough to be converting still when Cancel is pressed.
+    const std::string record = "S 33.8683410\tE 151.2090861\t( TelstraA1B2C3 )\tBSS\t( 00:30:bb:1d:6d:13 )\r\n";
+    std::string text;
+    for (int line = 0; line < 400000; ++line)
+        text += record;
+    writeTestFile((m_scratch / "long.kivel").string(), text);
+
+    chooseMenuItem(m_form1->window(), Form1::kOpenItem);
+    Form2& picker = *m_form1->picker();
+    selectRow(picker.File1(), *rowNamed(picker.File1(), L"long.kivel"));
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, cancelConversion);
+    click(picker.Command1());
+    KillTimer(nullptr, timer);
+
+    // Given up: no message after the notice, and nothing changes.
+    EXPECT_EQ(m_messages.shown, std::vector<std::string> {kConversionNotice});
+    EXPECT_TRUE(picker.window().isVisible());
+    EXPECT_TRUE(picker.window().isEnabled());
+    EXPECT_TRUE(m_form1->window().isMinimised());
+    EXPECT_FALSE(m_form1->Command1().isEnabled());
+    EXPECT_EQ(FindWindowW(L"TarnivoWindow", ProgressDialog::kCaption), nullptr);
 }
 
 TEST_F(Win32Windows, OpenWithoutASelectedFileKeepsThePickerAndTheCommands)
