@@ -24,35 +24,21 @@ function AccessPointStore(points, pictures) {
     // The box around every map point, in zoom-0 world units.
     this.box = [Infinity, Infinity, -Infinity, -Infinity];
     this.index = null;
+    if (count === 0)
+        return;
+    var index = new KDBush(count, 64, Float64Array);
     for (var slot = 0; slot < count; ++slot) {
         var x = (this.xs[slot] = worldX(points.lon[slot]));
         var y = (this.ys[slot] = worldY(points.lat[slot]));
+        index.add(x, y);
         this.box[0] = Math.min(this.box[0], x);
         this.box[1] = Math.min(this.box[1], y);
         this.box[2] = Math.max(this.box[2], x);
         this.box[3] = Math.max(this.box[3], y);
     }
-}
-
-// The index, built when first needed: a view of every access point, as the
-// page opens with, needs none, so the page builds it once the first view
-// is drawn (indexSoon) rather than before.
-AccessPointStore.prototype.indexed = function () {
-    if (this.index || this.xs.length === 0)
-        return this.index;
-    var index = new KDBush(this.xs.length, 64, Float64Array);
-    for (var slot = 0; slot < this.xs.length; ++slot)
-        index.add(this.xs[slot], this.ys[slot]);
     index.finish();
-    return (this.index = index);
-};
-
-AccessPointStore.prototype.indexSoon = function () {
-    var store = this;
-    window.setTimeout(function () {
-        store.indexed();
-    }, 0);
-};
+    this.index = index;
+}
 
 AccessPointStore.prototype.pictureOf = function (slot) {
     return this.pictures[this.classOf[slot]];
@@ -76,7 +62,7 @@ AccessPointStore.prototype.setShown = function (shown, slots) {
 // one by one, which costs more than a look at each.
 AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
     var shown = this.shown;
-    if (this.xs.length === 0)
+    if (!this.index)
         return [];
     var box = this.box;
     if (minX <= box[0] && minY <= box[1] && maxX >= box[2] && maxY >= box[3])
@@ -85,7 +71,7 @@ AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
         Math.max(0, Math.min(maxY, box[3]) - Math.max(minY, box[1]));
     if (common >= kScannedShare * (box[2] - box[0]) * (box[3] - box[1]))
         return this.scan(minX, minY, maxX, maxY);
-    var found = this.indexed().range(minX, minY, maxX, maxY);
+    var found = this.index.range(minX, minY, maxX, maxY);
     var slots = [];
     for (var i = 0; i < found.length; ++i) {
         if (shown[found[i]])

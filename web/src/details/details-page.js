@@ -53,7 +53,7 @@ function publishView(leaflet, mapElement) {
 // Fits the view to every access point, in the part of the map that the
 // panel leaves free where the window is wide enough to spare it.
 function fitToAccessPoints(leaflet, store, panel) {
-    if (store.xs.length === 0) {
+    if (!store.index) {
         leaflet.setView([20, 0], 1);
         return;
     }
@@ -130,7 +130,6 @@ function startDetailsPage() {
         layer.addTo(leaflet);
         window.requestAnimationFrame(function () {
             document.documentElement.setAttribute("data-ready", "true");
-            store.indexSoon();
         });
     });
 }
