@@ -1,6 +1,7 @@
 #include "app/ConvertCommand.h"
 
 #include "app/ConvertFiles.h"
+#include "conversion/OuiTable.h"
 #include "conversion/SummaryConverter.h"
 #include "platform/ProgramVersion.h"
 
@@ -106,7 +107,8 @@ int runConvertCommand(
         return flushed(kConverted, out, err);
     }
     if (options->version) {
-        out << "tarnivo-convert " << kVersionText << '\n';
+        out << "tarnivo-convert " << kVersionText << '\n'
+            << "Makers of MAC prefixes: the IEEE's lists of " << kOuiTableDate << '\n';
         return flushed(kConverted, out, err);
     }
     std::string file;

@@ -1,5 +1,6 @@
 #include "tests/support/ConvertCommandRun.h"
 
+#include "conversion/OuiTable.h"
 #include "platform/ProgramVersion.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
@@ -117,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
         UsageCase {"UnknownOption", {"--fast", "a.kivel"}, 2, "", "tarnivo-convert: unknown option --fast\n" + kUsage},
         UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts NetStumbler summary exports", ""},
         UsageCase {"ShortHelp", {"-h", "a.kivel"}, 0, kUsage, ""},
-        UsageCase {"Version", {"--version"}, 0, "tarnivo-convert " + std::string(kVersionText) + "\n", ""}),
+        UsageCase {"Version", {"--version"}, 0,
+            "tarnivo-convert " + std::string(kVersionText) + "\nMakers of MAC prefixes: the IEEE's lists of " +
+                std::string(kOuiTableDate) + "\n",
+            ""}),
     CaseName());
 
 } // namespace
