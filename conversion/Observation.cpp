@@ -1,17 +1,16 @@
 #include "conversion/Observation.h"
 
+#include "conversion/RecordFields.h"
 #include "conversion/UtcTime.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tarnivo {
 
 std::optional<double> degreesOf(std::string_view text)
 {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> value = numberIn<double>(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
