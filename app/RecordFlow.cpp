@@ -19,8 +19,11 @@ void RecordFlow::take(ApRecord& record)
 {
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
-    if (m_details)
-        m_path.add(record);
+    if (m_details) {
+        if (m_recordPathPoint)
+            m_path.add(*m_recordPathPoint);
+        m_recordPathPoint = observationOf(record);
+    }
     if (!m_onePerAccessPoint) {
         show(record);
         return;
@@ -28,6 +31,16 @@ void RecordFlow::take(ApRecord& record)
     if (!record.details.mac.empty() && m_excluded.excludesNetwork(record.details))
         m_excludedMacs.insert(macKey(record.details.mac));
     m_onePerAccessPoint->add(record);
+}
+
+void RecordFlow::takeSighting(const std::string& mac, const Observation& sighting)
+{
+    if (m_details) {
+        m_recordPathPoint.reset();
+        m_path.add(sighting);
+    }
+    if (m_onePerAccessPoint)
+        m_onePerAccessPoint->addSighting(mac, sighting);
 }
 
 // Hands the record to the outputs unless the exclude list names its network
@@ -56,8 +69,11 @@ void RecordFlow::finish()
             show(record);
         }
     }
-    if (m_details)
+    if (m_details) {
+        if (m_recordPathPoint)
+            m_path.add(*m_recordPathPoint);
         m_outputs.addPath(m_path.build(m_excluded));
+    }
 }
 
 std::optional<std::size_t> RecordFlow::mergedCount() const

@@ -24,6 +24,10 @@ public:
 
     // A record as its reader gives it, numbered already.
     void take(ApRecord& record);
+    // A sighting that a log gives beside its records (a .ns1's samples with
+    // a fix, right after their access point's record): it places the access
+    // point and draws the path in place of that record.
+    void takeSighting(const std::string& mac, const Observation& sighting);
     // Hands the placed access points and the path on; call once, after the
     // last record and before the outputs finish.
     void finish();
@@ -47,6 +51,9 @@ private:
     // an excluded network, so that no other record of them shows it.
     std::unordered_set<std::string> m_excludedMacs;
     DrivePathBuilder m_path;
+    // The last record's point of the path, held back until it is clear
+    // whether sightings beside it stand for it.
+    std::optional<Observation> m_recordPathPoint;
     std::size_t m_excludedCount = 0;
 };
 

@@ -1,16 +1,19 @@
 #include "conversion/DrivePathBuilder.h"
 
-#include "conversion/Observation.h"
-
 #include <algorithm>
 
 namespace tarnivo {
 
 void DrivePathBuilder::add(const ApRecord& record)
 {
-    const std::optional<Observation> sighting = observationOf(record);
-    if (sighting && sighting->time) {
-        m_points.push_back({*sighting->time, sighting->place});
+    if (const std::optional<Observation> sighting = observationOf(record))
+        add(*sighting);
+}
+
+void DrivePathBuilder::add(const Observation& sighting)
+{
+    if (sighting.time) {
+        m_points.push_back({*sighting.time, sighting.place});
         m_hasTimes = true;
     }
 }

@@ -4,6 +4,7 @@
 #include "conversion/DrivePath.h"
 #include "conversion/ExcludeList.h"
 #include "conversion/GeoPoint.h"
+#include "conversion/Observation.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,8 @@ public:
 
     // Records without a time, or with one that cannot be read, add nothing.
     void add(const ApRecord& record);
+    // A sighting without a time adds nothing.
+    void add(const Observation& sighting);
     // Whether any record had a time.
     bool hasTimes() const { return m_hasTimes; }
     // The lines, each of two points or more; call once, after the last

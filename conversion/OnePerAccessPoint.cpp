@@ -39,6 +39,7 @@ bool OnePerAccessPoint::isBetter(const ApRecord& candidate, const ApRecord& kept
 
 void OnePerAccessPoint::add(const ApRecord& record)
 {
+    m_recordSightingOf.reset();
     if (record.details.mac.empty()) {
         m_records.push_back(record);
         m_sightings.emplace_back();
@@ -54,8 +55,23 @@ void OnePerAccessPoint::add(const ApRecord& record)
         if (isBetter(record, kept))
             kept = record;
     }
-    if (const std::optional<Observation> sighting = observationOf(record))
+    if (const std::optional<Observation> sighting = observationOf(record)) {
         m_sightings[found->second].push_back(*sighting);
+        m_recordSightingOf = found->second;
+    }
+}
+
+void OnePerAccessPoint::addSighting(const std::string& mac, const Observation& sighting)
+{
+    const auto found = m_indexByMac.find(macKey(mac));
+    if (found == m_indexByMac.end())
+        return;
+    std::vector<Observation>& sightings = m_sightings[found->second];
+    if (m_recordSightingOf == found->second)
+        sightings.back() = sighting;
+    else
+        sightings.push_back(sighting);
+    m_recordSightingOf.reset();
 }
 
 void OnePerAccessPoint::place()
@@ -71,11 +87,14 @@ void OnePerAccessPoint::place()
 void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Observation>& sightings) const
 {
     ApDetails& details = record.details;
-    // The kept record is the strongest sighting, or the best SNR, in its own
-    // place already; only the centroid of several is a new place.
-    GeoPoint placed = observationOf(record).value_or(sightings.front()).place;
-    if (m_rule == PlacementRule::Power && sightings.size() > 1) {
+    const std::optional<Observation> own = observationOf(record);
+    GeoPoint placed = own.value_or(sightings.front()).place;
+    if (m_rule == PlacementRule::Power && sightings.size() > 1)
         placed = weightedCentroid(sightings, milliwattsOf);
+    else if (m_rule == PlacementRule::Strongest)
+        placed = sightings[strongestObservation(sightings)].place;
+    // A place that is the kept record's own stays as its log wrote it.
+    if (!own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude) {
         record.Latitude = placedCoordinateText(placed.latitude);
         record.Longitude = placedCoordinateText(placed.longitude);
     }

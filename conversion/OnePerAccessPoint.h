@@ -5,6 +5,7 @@
 #include "conversion/Placement.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     explicit OnePerAccessPoint(PlacementRule rule);
 
     void add(const ApRecord& record);
+    // A sighting that a log gives beside its records, as a NetStumbler .ns1
+    // gives every sample with a fix right after its access point's record:
+    // the samples then stand for that record's own place, which is one of
+    // them. A sighting of a MAC without a record is not placed.
+    void addSighting(const std::string& mac, const Observation& sighting);
     // Places every access point; call once, after the last record.
     void place();
 
@@ -43,6 +49,9 @@ private:
     // Beside each record of m_records; empty for a record without a MAC.
     std::vector<std::vector<Observation>> m_sightings;
     std::unordered_map<std::string, std::size_t> m_indexByMac;
+    // The access point whose last sighting is the place of the record added
+    // last, until a sighting given beside it takes that place.
+    std::optional<std::size_t> m_recordSightingOf;
     std::size_t m_mergedCount = 0;
 };
 

@@ -142,6 +142,25 @@ TEST(OnePerAccessPoint, OneSightingKeepsItsPlaceAsWritten)
     EXPECT_EQ(kept.records()[1].details.sightings, 0); // no MAC: not merged
 }
 
+// A log that gives its samples beside the record (.ns1) places by them: the
+// record's own place is one of them, counted once.
+TEST(OnePerAccessPoint, SightingsBesideARecordStandForItsPlace)
+{
+    OnePerAccessPoint kept(PlacementRule::Strongest);
+    kept.add(sighting("a", "00:0a", "10.0", "20.0", -40, "2024-05-01T12:00:05Z"));
+    kept.addSighting("00:0A", at(10.0, 20.0, -60));
+    kept.addSighting("00:0a", {{10.002, 20.0}, -40, 1714564810});
+    kept.addSighting("00:0b", at(50, 50, -30)); // no record: not placed
+    kept.add(sighting("a", "00:0a", "10.001", "20.0", -45));
+    kept.place();
+    ASSERT_EQ(kept.records().size(), 1u);
+    const ApRecord& placed = kept.records().front();
+    EXPECT_EQ(placed.details.sightings, 3);
+    // The strongest sample, not the record's place, which is a weaker one.
+    EXPECT_EQ(placed.Latitude, "10.0020000");
+    EXPECT_EQ(placed.details.firstSeenUtc, "2024-05-01T12:00:10Z");
+}
+
 // The median distance in metres from where rule places each access point of
 // a simulated drive to where it really is.
 double medianError(const SimulatedDrive& drive, PlacementRule rule)
