@@ -27,10 +27,11 @@ int main(int argc, char* argv[])
         std::perror(argv[3]);
         return 1;
     }
-    std::fputs("WigleWifi-1.4,appRelease=2.26,model=Pixel 4a,release=11,device=sunfish,display=RQ3A,board=sunfish,"
-               "brand=google\n"
-               "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
-               "AccuracyMeters,Type\n",
+    std::fputs(
+        "WigleWifi-1.4,appRelease=2.26,model=Pixel 4a,release=11,device=sunfish,display=RQ3A,board=sunfish,"
+        "brand=google\n"
+        "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
+        "AccuracyMeters,Type\n",
         out);
     constexpr long kPerFix = 10;
     constexpr std::int64_t kStart = 1714564800; // 2024-05-01T12:00:00Z
@@ -43,7 +44,8 @@ int main(int argc, char* argv[])
         time[10] = ' ';
         time.pop_back();
         const long accessPoint = (fix + accessPoints - i % kPerFix) % accessPoints;
-        std::fprintf(out, "00:%02lx:%02lx:%02lx:00:01,Network %ld,[WPA2-PSK-CCMP][ESS],%s,%ld,%d,%.7f,%.7f,200,5,WIFI\n",
+        std::fprintf(out,
+            "00:%02lx:%02lx:%02lx:00:01,Network %ld,[WPA2-PSK-CCMP][ESS],%s,%ld,%d,%.7f,%.7f,200,5,WIFI\n",
             accessPoint >> 16 & 0xff, accessPoint >> 8 & 0xff, accessPoint & 0xff, accessPoint, time.c_str(),
             1 + accessPoint % 11, -40 - drive.randomByte() % 50, drive.latitude(), drive.longitude());
     }

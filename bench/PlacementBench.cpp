@@ -28,10 +28,7 @@ double wigleWeight(int dBm)
     return weight * weight;
 }
 
-double sameWeight(int)
-{
-    return 1;
-}
+double sameWeight(int) { return 1; }
 
 std::string macOf(std::size_t accessPoint)
 {
@@ -46,9 +43,10 @@ bool writeLog(const SimulatedDrive& drive, const std::string& path)
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
-    std::fputs("WigleWifi-1.4,appRelease=2.26,model=Simulation,release=1,device=x,display=x,board=x,brand=x\n"
-               "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
-               "AccuracyMeters,Type\n",
+    std::fputs(
+        "WigleWifi-1.4,appRelease=2.26,model=Simulation,release=1,device=x,display=x,board=x,brand=x\n"
+        "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
+        "AccuracyMeters,Type\n",
         out);
     for (const SimulatedSighting& sighting : drive.sightings) {
         const std::int64_t second = sighting.second;
@@ -112,7 +110,8 @@ int main(int argc, char* argv[])
             return 1;
         }
         const auto truthOf = [&](const std::string& mac) {
-            return simulated.accessPoints.at(std::stoul(mac.substr(9, 2) + mac.substr(12, 2) + mac.substr(15), nullptr, 16));
+            return simulated.accessPoints.at(
+                std::stoul(mac.substr(9, 2) + mac.substr(12, 2) + mac.substr(15), nullptr, 16));
         };
         for (auto [placer, errors] : {std::pair {&byPower, &power}, std::pair {&byStrongest, &strongest}}) {
             placer->place();
@@ -125,13 +124,14 @@ int main(int argc, char* argv[])
             mean.metres.push_back(distanceMetres(weightedCentroid(seen, sameWeight), truthOf(mac)));
         }
     }
-    std::printf("Placement error: %d simulated drives of %d x %d blocks of %.0f m, %d access points each, %zu "
-                "sightings in all\n(path loss exponent 3, 6 dB shadowing)\n",
+    std::printf(
+        "Placement error: %d simulated drives of %d x %d blocks of %.0f m, %d access points each, %zu "
+        "sightings in all\n(path loss exponent 3, 6 dB shadowing)\n",
         drives, plan.blocks, plan.blocks, plan.blockMetres, plan.accessPoints, sightings);
     std::printf("%-20s %10s %10s\n", "rule", "median m", "90% m");
     for (const Errors* errors : {&power, &strongest, &wigle, &mean})
-        std::printf("%-20s %10.1f %10.1f\n", errors->rule, percentile(errors->metres, 0.5),
-            percentile(errors->metres, 0.9));
+        std::printf(
+            "%-20s %10.1f %10.1f\n", errors->rule, percentile(errors->metres, 0.5), percentile(errors->metres, 0.9));
     const double powerMedian = percentile(power.metres, 0.5);
     std::printf("power / strongest median: %.2f, power / WiGLE median: %.2f (goal: both at most 0.60)\n",
         powerMedian / percentile(strongest.metres, 0.5), powerMedian / percentile(wigle.metres, 0.5));
