@@ -1,6 +1,7 @@
 #include "app/ConvertCommand.h"
 
 #include "app/ConvertFiles.h"
+#include "conversion/OuiTable.h"
 #include "conversion/SummaryConverter.h"
 #include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"
@@ -18,6 +19,7 @@ constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
+constexpr const char* kPlaceNames = "power, strongest or snr";
 
 constexpr const char* kHelpAfterFormats =
     "A file of any other kind is refused by name, with what it seems to be,\n"
@@ -32,11 +34,19 @@ constexpr const char* kHelpAfterFormats =
     "without a fix are left out and counted.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
-    "      --details     show security, channel, signal and time: icons and a\n"
-    "                    legend by class on the page, styles, folders and data in\n"
-    "                    the KML, and map.geojson beside them\n"
-    "      --one-per-ap  one marker per MAC: of its records, the one with the\n"
-    "                    best SNR, else the first\n"
+    "      --details     show security, channel, signal, time and maker: icons\n"
+    "                    and a legend by class on the page, styles, folders and\n"
+    "                    data in the KML, and map.geojson beside them; the KML\n"
+    "                    and GeoJSON draw the path driven too\n"
+    "      --one-per-ap  one marker per MAC, placed from all its records\n"
+    "      --place RULE  where --one-per-ap places an access point: power (the\n"
+    "                    default), the centroid of its sightings weighted by\n"
+    "                    received power; strongest, the sighting with the best\n"
+    "                    signal; snr, the record with the best SNR, else the first\n"
+    "      --exclude FILE  leave out the MACs, MAC prefixes, ssid:NAME and\n"
+    "                    area:LAT,LON,METRES that FILE lists, one a line\n"
+    "      --exclude-nomap  leave out networks whose name ends in _nomap or\n"
+    "                    holds _optout\n"
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
@@ -60,7 +70,20 @@ struct Options {
     ConvertRequest request;
     bool help = false;
     bool version = false;
+    bool placementGiven = false;
 };
+
+// The value that follows the option at i, moving i on to it; null after
+// telling err that it is missing.
+const std::string* valueAfter(
+    const std::vector<std::string>& arguments, std::size_t& i, const char* needed, std::ostream& err)
+{
+    if (++i == arguments.size()) {
+        err << "tarnivo-convert: " << arguments[i - 1] << " needs " << needed << '\n' << kUsage;
+        return nullptr;
+    }
+    return &arguments[i];
+}
 
 // The options, or nothing after telling err what is wrong.
 std::optional<Options> parseArguments(const std::vector<std::string>& arguments, std::ostream& err)
@@ -81,16 +104,37 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             options.request.details = true;
         } else if (argument == "--one-per-ap") {
             options.request.onePerAccessPoint = true;
+        } else if (argument == "--exclude-nomap") {
+            options.request.excludeNoMap = true;
         } else if (argument == "-o" || argument == "--output") {
-            if (++i == arguments.size()) {
-                err << "tarnivo-convert: " << argument << " needs a folder\n" << kUsage;
+            const std::string* folder = valueAfter(arguments, i, "a folder", err);
+            if (!folder)
+                return std::nullopt;
+            options.request.outputFolder = *folder;
+        } else if (argument == "--exclude") {
+            const std::string* file = valueAfter(arguments, i, "a file", err);
+            if (!file)
+                return std::nullopt;
+            options.request.excludeFiles.push_back(*file);
+        } else if (argument == "--place") {
+            const std::string* name = valueAfter(arguments, i, kPlaceNames, err);
+            if (!name)
+                return std::nullopt;
+            const std::optional<PlacementRule> rule = placementRuleNamed(*name);
+            if (!rule) {
+                err << "tarnivo-convert: --place needs " << kPlaceNames << ", not " << *name << '\n' << kUsage;
                 return std::nullopt;
             }
-            options.request.outputFolder = arguments[i];
+            options.request.placement = *rule;
+            options.placementGiven = true;
         } else {
             err << "tarnivo-convert: unknown option " << argument << '\n' << kUsage;
             return std::nullopt;
         }
+    }
+    if (options.placementGiven && !options.request.onePerAccessPoint) {
+        err << "tarnivo-convert: --place places the one marker of --one-per-ap; give both\n" << kUsage;
+        return std::nullopt;
     }
     if (options.request.files.empty() && !options.help && !options.version) {
         err << "tarnivo-convert: no export given\n" << kUsage;
@@ -120,7 +164,8 @@ int runConvertCommand(
         return flushed(kConverted, out, err);
     }
     if (options->version) {
-        out << "tarnivo-convert " << kVersionText << '\n';
+        out << "tarnivo-convert " << kVersionText << '\n'
+            << "Makers of MAC prefixes: the IEEE's lists of " << kOuiTableDate << '\n';
         return flushed(kConverted, out, err);
     }
     std::string file;

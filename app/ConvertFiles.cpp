@@ -1,8 +1,10 @@
 #include "app/ConvertFiles.h"
 
+#include "app/RecordFlow.h"
 #include "app/RecordOutputs.h"
+#include "conversion/ExcludeList.h"
+#include "conversion/FileReading.h"
 #include "conversion/LogReader.h"
-#include "conversion/OnePerAccessPoint.h"
 #include "conversion/RecordNumbering.h"
 #include "conversion/SummaryConverter.h"
 #include "output/OutputFiles.h"
@@ -28,10 +30,9 @@ std::string counted(std::size_t count, const char* singular, const char* plural)
 }
 
 // Reads the log in file, or on standard input for "-", handing its records
-// to takeRecord.
-Failure readInput(const std::string& file, const RecordTaker& takeRecord, LogReadCounts& counts)
+// and sightings to targets.
+Failure readInput(const std::string& file, const ReadTargets& targets, LogReadCounts& counts)
 {
-    const ReadTargets targets {takeRecord, {}, {}};
     if (file != kStandardInput)
         return readLogFile(file, targets, counts);
     std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
@@ -67,6 +68,33 @@ std::string mergedText(std::size_t merged)
                        : ", " + counted(merged, "record", "records") + " merged into another of the same MAC";
 }
 
+// ", 3 access points excluded", or nothing when none was.
+std::string excludedText(std::size_t excluded)
+{
+    return excluded == 0 ? std::string() : ", " + counted(excluded, "access point", "access points") + " excluded";
+}
+
+// Reads the exclude files into excluded; false after telling err what
+// could not be read, or which lines are not entries.
+bool readExcludeList(const ConvertRequest& request, ExcludeList& excluded, std::ostream& err)
+{
+    if (request.excludeNoMap)
+        excluded.leaveOutNoMapNetworks();
+    bool read = true;
+    for (const std::string& file : request.excludeFiles) {
+        std::string text;
+        if (const Failure failure = readWholeFile(file, text)) {
+            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
+            return false;
+        }
+        for (const ExcludeProblem& problem : excluded.addEntries(text)) {
+            err << file << ':' << problem.lineNumber << ": " << problem.reason << '\n';
+            read = false;
+        }
+    }
+    return read;
+}
+
 // "map.html and GoogleEarth.kml", or "map.html, GoogleEarth.kml and
 // map.geojson", each in folder.
 std::string writtenText(const std::string& folder, const std::vector<std::string_view>& fileNames)
@@ -82,17 +110,21 @@ std::string writtenText(const std::string& folder, const std::vector<std::string
 int convertFiles(
     const ConvertRequest& request, const std::string& siteBase, std::ostream& out, std::ostream& err, std::string& file)
 {
+    // A list that cannot be read in full would let through what it names:
+    // nothing is written then.
+    ExcludeList excluded;
+    if (!readExcludeList(request, excluded, err))
+        return kFailed;
     OutputSet output(request.outputFolder);
     const std::unique_ptr<RecordOutputs> outputs = addRecordOutputs(output, request.details, siteBase);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    // With one record per access point, the records wait here until the
-    // last file has shown which of them is each MAC's best.
-    std::optional<OnePerAccessPoint> onePerAccessPoint;
-    if (request.onePerAccessPoint)
-        onePerAccessPoint.emplace();
+    // With one record per access point, the records wait in the flow until
+    // the last file has shown every sighting of each MAC.
+    RecordFlow flow(*outputs, excluded, request.details,
+        request.onePerAccessPoint ? std::optional<PlacementRule>(request.placement) : std::nullopt);
 
     std::size_t taken = 0;
     std::size_t skipped = 0;
@@ -101,13 +133,13 @@ int convertFiles(
     for (const std::string& name : request.files) {
         file = name;
         LogReadCounts counts;
-        const RecordTaker takeRecord = numberingRecords([&](ApRecord& record) {
-            if (onePerAccessPoint)
-                onePerAccessPoint->add(record);
-            else
-                outputs->add(record);
-        });
-        if (const Failure failure = readInput(file, takeRecord, counts)) {
+        const ReadTargets targets {numberingRecords([&](ApRecord& record) { flow.take(record); }),
+            [&](const Sighting& sighting) {
+                flow.takeSighting(sighting.mac,
+                    Observation {{sighting.latitude, sighting.longitude}, sighting.signalDbm, sighting.unixSeconds});
+            },
+            {}};
+        if (const Failure failure = readInput(file, targets, counts)) {
             err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
             return kFailed;
         }
@@ -137,11 +169,7 @@ int convertFiles(
         err << "tarnivo-convert: " << kNothingWritten << '\n';
         return kFailed;
     }
-    if (onePerAccessPoint) {
-        for (const ApRecord& record : onePerAccessPoint->records())
-            outputs->add(record);
-    }
-
+    flow.finish();
     outputs->finish();
     if (!output.commit()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
@@ -153,8 +181,11 @@ int convertFiles(
                          : std::to_string(converted) + " of " + counted(request.files.size(), "file", "files"))
         << ": " << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
         << " skipped" << leftOutText(leftOut.leftOut);
-    if (onePerAccessPoint)
-        out << mergedText(onePerAccessPoint->mergedCount());
+    if (const std::optional<std::size_t> merged = flow.mergedCount())
+        out << mergedText(*merged);
+    out << excludedText(flow.excludedCount());
+    if (flow.lacksPathTimes())
+        out << ", no path: no record has a time";
     out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
     return refused == 0 ? kConverted : kFailed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/Placement.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@ struct ConvertRequest {
     std::string outputFolder = ".";
     bool details = false; // map.html, GoogleEarth.kml and map.geojson with what the logs tell
     bool onePerAccessPoint = false; // one record per MAC, across records and files
+    PlacementRule placement = PlacementRule::Power; // where one record per MAC is placed
+    std::vector<std::string> excludeFiles; // what to leave out (ExcludeList.h)
+    bool excludeNoMap = false; // leave out networks named *_nomap or *_optout*
 };
 
 // Converts the files, of whichever kinds their contents show, into the

@@ -25,6 +25,8 @@ public:
 
     void add(const ApRecord& record) override { m_converter.addRecord(record); }
 
+    void addPath(const DrivePath&) override { }
+
     void finish() override
     {
         m_converter.mapPage().writePageEnd(m_page);
@@ -55,6 +57,13 @@ public:
         m_pageBuilder.addAccessPoint(record);
         m_documentBuilder.addAccessPoint(record);
         m_geoJsonBuilder.addAccessPoint(record);
+    }
+
+    void addPath(const DrivePath& path) override
+    {
+        m_pageBuilder.setPath(path);
+        m_documentBuilder.addPath(path);
+        m_geoJsonBuilder.addPath(path);
     }
 
     void finish() override

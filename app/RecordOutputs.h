@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/ApRecord.h"
+#include "conversion/DrivePath.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ public:
     virtual ~RecordOutputs() = default;
     // Adds one record, numbered already.
     virtual void add(const ApRecord& record) = 0;
+    // Adds the drive path, after the last record; only the detailed outputs
+    // draw it.
+    virtual void addPath(const DrivePath& path) = 0;
     // Completes the files; call once, after the last record.
     virtual void finish() = 0;
     // The names of the files written, in the order they are reported.

@@ -66,6 +66,10 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
         list.add("name", "Network", details.networkName);
     if (!details.mac.empty())
         list.add("mac", "MAC", details.mac);
+    if (!details.vendor.empty())
+        list.add("vendor", "Vendor", details.vendor);
+    if (details.randomMac)
+        list.add("random_mac", "Random MAC", "true", true).shown = "yes";
     const ApClass apClass = classOf(details);
     list.add("class", "Class", std::string(classKey(apClass))).shown = classLabel(apClass);
     if (const std::string_view security = securityText(details.security); !security.empty())
@@ -78,6 +82,12 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
         list.add("data_rate_mbps", "Data rate", megabits(*details.dataRateKbps), true).unit = " Mbit/s";
     if (!details.firstSeenUtc.empty())
         list.add("first_seen", "First seen", details.firstSeenUtc);
+    if (!details.lastSeenUtc.empty())
+        list.add("last_seen", "Last seen", details.lastSeenUtc);
+    if (details.sightings > 0)
+        list.add("sightings", "Sightings", std::to_string(details.sightings), true);
+    if (details.spreadMetres)
+        list.add("spread_m", "Spread", metres(*details.spreadMetres), true).unit = " m";
     if (details.altitudeMeters)
         list.add("altitude_m", "Altitude", metres(*details.altitudeMeters), true).unit = " m";
     if (!details.scannerName.empty())

@@ -29,6 +29,13 @@ struct ApDetails {
     // From the MAC's organisation prefix, for the detailed outputs only.
     std::string vendor; // the maker's name; empty when unknown or randomMac
     bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
+    // For an access point placed from all its records (--one-per-ap): how
+    // many there were, the latest time among them (firstSeenUtc then holds
+    // the earliest), and the greatest distance of one from where it is
+    // placed. 0, empty and unset otherwise.
+    int sightings = 0;
+    std::string lastSeenUtc;
+    std::optional<double> spreadMetres;
 };
 
 // One access point as the conversion hands it to the page and Earth builders.

@@ -1,5 +1,6 @@
 #include "conversion/DetailedEarthDocumentBuilder.h"
 
+#include "conversion/CoordinateText.h"
 #include "conversion/Escaping.h"
 
 namespace tarnivo {
@@ -21,6 +22,13 @@ constexpr std::string_view kDocumentFoot =
 // The icons' map point is the dot at (4, 16) from the top left of the
 // 33 x 38 image; KML counts from the bottom left.
 constexpr std::string_view kHotSpot = "<hotSpot x=\"4\" y=\"22\" xunits=\"pixels\" yunits=\"pixels\"/>";
+
+// The path is drawn in a dark blue under the icons' colours, wide enough to
+// see from afar.
+constexpr std::string_view kPathStyle =
+    "  <Style id=\"path\">\r\n"
+    "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
+    "  </Style>\r\n";
 
 } // namespace
 
@@ -77,6 +85,22 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
     out += "</coordinates></Point>\r\n    </Placemark>\r\n";
 }
 
+void DetailedEarthDocumentBuilder::addPath(const DrivePath& path)
+{
+    for (const std::vector<PathPoint>& line : path) {
+        m_pathPlacemarks += "    <Placemark>\r\n      <styleUrl>#path</styleUrl>\r\n";
+        m_pathPlacemarks += "      <LineString><tessellate>1</tessellate><coordinates>";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                m_pathPlacemarks += ' ';
+            appendCoordinate(m_pathPlacemarks, line[i].longitude);
+            m_pathPlacemarks += ',';
+            appendCoordinate(m_pathPlacemarks, line[i].latitude);
+        }
+        m_pathPlacemarks += "</coordinates></LineString>\r\n    </Placemark>\r\n";
+    }
+}
+
 void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink) const
 {
     std::string part(kDocumentHead);
@@ -87,7 +111,14 @@ void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink) const
         part.append("/map/class-").append(classKey(apClass)).append(".png</href></Icon>");
         part.append(kHotSpot).append("</IconStyle>\r\n  </Style>\r\n");
     }
+    if (!m_pathPlacemarks.empty())
+        part += kPathStyle;
     sink.write(part);
+    if (!m_pathPlacemarks.empty()) {
+        sink.write("  <Folder>\r\n    <name>Path</name>\r\n");
+        sink.write(m_pathPlacemarks);
+        sink.write("  </Folder>\r\n");
+    }
     for (const ApClass apClass : kApClasses) {
         const std::string& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
         if (placemarks.empty())

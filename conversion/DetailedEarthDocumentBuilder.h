@@ -3,6 +3,7 @@
 #include "conversion/AccessPointClass.h"
 #include "conversion/AccessPointFacts.h"
 #include "conversion/ApRecord.h"
+#include "conversion/DrivePath.h"
 #include "conversion/TextSink.h"
 
 #include <array>
@@ -17,7 +18,9 @@ namespace tarnivo {
 // the site (map/class-KEY.png), and a folder per class that holds one
 // placemark per access point. A placemark carries the access point's facts
 // (AccessPointFacts.h) as ExtendedData and, for people, as its description;
-// its first-seen time as a TimeStamp, for Google Earth's time slider.
+// its first-seen time as a TimeStamp, for Google Earth's time slider. The
+// drive path, when there is one, is a folder "Path" before them, one
+// LineString placemark per line.
 //
 // The folders are written in class order, so placemarks are kept until
 // the document is written.
@@ -27,6 +30,7 @@ public:
     explicit DetailedEarthDocumentBuilder(std::string_view siteBase);
 
     void addAccessPoint(const ApRecord& record);
+    void addPath(const DrivePath& path);
     void writeDocument(TextSink& sink) const;
 
 private:
@@ -34,6 +38,7 @@ private:
 
     std::string m_siteBase;
     std::array<std::string, kApClasses.size()> m_placemarks;
+    std::string m_pathPlacemarks;
     std::vector<ApFact> m_facts;
     std::string m_html;
 };

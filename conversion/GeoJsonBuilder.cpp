@@ -1,5 +1,6 @@
 #include "conversion/GeoJsonBuilder.h"
 
+#include "conversion/CoordinateText.h"
 #include "conversion/Escaping.h"
 
 namespace tarnivo {
@@ -27,12 +28,18 @@ void GeoJsonBuilder::beginOnce()
     m_begun = true;
 }
 
-void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
+void GeoJsonBuilder::beginFeature()
 {
     beginOnce();
+    m_feature.assign(m_hasFeatures ? ",\r\n" : "\r\n");
+    m_hasFeatures = true;
+}
+
+void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
+{
+    beginFeature();
     // The coordinates are the log's own decimal degrees, which are JSON
     // numbers as they stand: no rounding on the way.
-    m_feature.assign(m_hasFeatures ? ",\r\n" : "\r\n");
     m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
     m_feature.append(record.Longitude).append(", ").append(record.Latitude);
     m_feature += "]}, \"properties\": {";
@@ -49,7 +56,23 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
     }
     m_feature += "}}";
     m_sink.write(m_feature);
-    m_hasFeatures = true;
+}
+
+void GeoJsonBuilder::addPath(const DrivePath& path)
+{
+    for (const std::vector<PathPoint>& line : path) {
+        beginFeature();
+        m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"LineString\", \"coordinates\": [";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            m_feature += i == 0 ? "[" : ", [";
+            appendCoordinate(m_feature, line[i].longitude);
+            m_feature += ", ";
+            appendCoordinate(m_feature, line[i].latitude);
+            m_feature += ']';
+        }
+        m_feature += "]}, \"properties\": {\"kind\": \"path\"}}";
+        m_sink.write(m_feature);
+    }
 }
 
 void GeoJsonBuilder::finish()

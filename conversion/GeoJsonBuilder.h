@@ -2,6 +2,7 @@
 
 #include "conversion/AccessPointFacts.h"
 #include "conversion/ApRecord.h"
+#include "conversion/DrivePath.h"
 #include "conversion/TextSink.h"
 
 #include <string>
@@ -11,7 +12,8 @@ namespace tarnivo {
 
 // Builds "map.geojson" (RFC 7946): a FeatureCollection of one Point feature
 // per access point, with the access point's facts (AccessPointFacts.h) as
-// its properties. Features are written to the sink as they are added, one
+// its properties, and one LineString feature per line of the drive path,
+// whose only property is "kind": "path". Features are written to the sink as they are added, one
 // per line; lines end with CR LF, but for the last, whose line end the file
 // gets when it is written.
 class GeoJsonBuilder {
@@ -19,11 +21,13 @@ public:
     explicit GeoJsonBuilder(TextSink& sink);
 
     void addAccessPoint(const ApRecord& record);
+    void addPath(const DrivePath& path);
     // Ends the collection; call once, after the last access point.
     void finish();
 
 private:
     void beginOnce();
+    void beginFeature();
 
     TextSink& m_sink;
     bool m_begun = false;

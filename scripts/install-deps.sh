@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev
   libexpat1-dev
+  # The IEEE's lists of MAC prefixes, made into the makers' table at build time.
+  ieee-data
   xdg-utils
   # The manual pages' source form.
   scdoc

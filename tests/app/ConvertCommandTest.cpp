@@ -1,5 +1,6 @@
 #include "tests/support/ConvertCommandRun.h"
 
+#include "conversion/OuiTable.h"
 #include "conversion/readers/LogFormats.h"
 
 #include "platform/ProgramVersion.h"
@@ -117,9 +118,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
         UsageCase {"OnlyAnOutputFolder", {"-o", "x"}, 2, "", "tarnivo-convert: no export given\n" + kUsage},
         UsageCase {"OutputFolderMissing", {"a.kivel", "-o"}, 2, "", "tarnivo-convert: -o needs a folder\n" + kUsage},
         UsageCase {"UnknownOption", {"--fast", "a.kivel"}, 2, "", "tarnivo-convert: unknown option --fast\n" + kUsage},
+        UsageCase {"ExcludeFileMissing", {"a.kivel", "--exclude"}, 2, "",
+            "tarnivo-convert: --exclude needs a file\n" + kUsage},
+        UsageCase {"PlaceRuleMissing", {"a.kivel", "--one-per-ap", "--place"}, 2, "",
+            "tarnivo-convert: --place needs power, strongest or snr\n" + kUsage},
+        UsageCase {"UnknownPlaceRule", {"--one-per-ap", "--place", "best", "a.kivel"}, 2, "",
+            "tarnivo-convert: --place needs power, strongest or snr, not best\n" + kUsage},
+        UsageCase {"PlaceWithoutOnePerAp", {"--place", "power", "a.kivel"}, 2, "",
+            "tarnivo-convert: --place places the one marker of --one-per-ap; give both\n" + kUsage},
         UsageCase {"Help", {"--help"}, 0, kUsage + "\nConverts logs of Wi-Fi scanners into a map page", ""},
         UsageCase {"ShortHelp", {"-h", "a.kivel"}, 0, kUsage, ""},
-        UsageCase {"Version", {"--version"}, 0, "tarnivo-convert " + std::string(kVersionText) + "\n", ""}),
+        UsageCase {"Version", {"--version"}, 0,
+            "tarnivo-convert " + std::string(kVersionText) + "\nMakers of MAC prefixes: the IEEE's lists of " +
+                std::string(kOuiTableDate) + "\n",
+            ""}),
     CaseName());
 
 TEST(ConvertCommandHelp, ListsEveryFormatOfTheReadersTable)

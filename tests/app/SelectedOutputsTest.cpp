@@ -76,8 +76,10 @@ TEST_F(SelectedOutputs, OnePerApMergesAcrossRecordsAndFiles)
     const std::string page = readTestFile(path("map.html"));
     EXPECT_EQ(occurrences(page, "new GMarker("), 7u);
     EXPECT_EQ(occurrences(readTestFile(path("GoogleEarth.kml")), "<Placemark>"), 7u);
-    // The map is centred on the first access point, as its best record has it.
-    EXPECT_NE(page.find("map.centerAndZoom(new GPoint(-122.3320700, 47.6062100), 3);"), std::string::npos);
+    // The map is centred on the first access point, where its sightings'
+    // received power places it: a hair from its stronger one (-59 dBm at
+    // 47.6062100, -122.3320700; -70 dBm at 47.6062095, -122.3320708).
+    EXPECT_NE(page.find("map.centerAndZoom(new GPoint(-122.3320701, 47.6062100), 3);"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
 }
 
@@ -97,8 +99,8 @@ TEST_F(SelectedOutputs, OnePerApWithoutRepeatsMergesNothing)
 
 TEST_F(SelectedOutputs, OnePerApWithDetailsKeepsTheBestSnr)
 {
-    const CommandRun run =
-        convert({"--details", "--one-per-ap", testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
+    const CommandRun run = convert({"--details", "--one-per-ap", "--place", "snr",
+        testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find(", 1 record merged into another of the same MAC. "), std::string::npos);
     const std::string geoJson = readTestFile(path("map.geojson"));
@@ -165,7 +167,8 @@ TEST_P(LogDetails, GivesTheFinerClasses)
 INSTANTIATE_TEST_SUITE_P(Logs, LogDetails,
     testing::Values(LogDetailsCase {"Wigle", "stumbler-tsv-wigle.csv",
                         "13 access points taken, 0 lines skipped, 14 GSM rows left out"},
-        LogDetailsCase {"Netxml", "kis2kml-kismet.netxml", "3 access points taken, 0 lines skipped"}),
+        LogDetailsCase {"Netxml", "kis2kml-kismet.netxml",
+            "3 access points taken, 0 lines skipped, no path: no record has a time"}),
     CaseName());
 
 TEST_F(SelectedOutputs, UnreadableFileWritesNothing)

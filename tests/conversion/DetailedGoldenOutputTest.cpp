@@ -1,8 +1,10 @@
 #include "conversion/DetailedEarthDocumentBuilder.h"
 #include "conversion/DetailedMapPageBuilder.h"
+#include "conversion/DrivePathBuilder.h"
 #include "conversion/GeoJsonBuilder.h"
 #include "conversion/LogReader.h"
 #include "conversion/RecordNumbering.h"
+#include "conversion/VendorLookup.h"
 
 #include "tests/support/CaseName.h"
 #include "tests/support/TestFiles.h"
@@ -22,7 +24,8 @@ struct DetailedExport : NamedCase {
 class DetailedGoldenOutput : public testing::TestWithParam<DetailedExport> { };
 
 // The three detailed outputs of one export, whole, compared with what they
-// were when last reviewed.
+// were when last reviewed: with each maker and the drive path, as
+// tarnivo-convert --details writes them.
 TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
 {
     const std::string name = GetParam().fixture;
@@ -32,14 +35,21 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
     DetailedMapPageBuilder pageBuilder(page, kSite);
     DetailedEarthDocumentBuilder documentBuilder(kSite);
     GeoJsonBuilder geoJsonBuilder(geoJson);
+    DrivePathBuilder pathBuilder;
     const LogReadCounts counts =
-        readLog(readTestFile(testDataPath(name + ".kivel")), numberingRecords([&](const ApRecord& record) {
+        readLog(readTestFile(testDataPath(name + ".kivel")), numberingRecords([&](ApRecord& record) {
+            pathBuilder.add(record);
+            identifyVendor(record.details);
             pageBuilder.addAccessPoint(record);
             documentBuilder.addAccessPoint(record);
             geoJsonBuilder.addAccessPoint(record);
         }));
     EXPECT_GT(counts.records, 0u);
     EXPECT_TRUE(counts.skipped.empty());
+    const DrivePath path = pathBuilder.build({});
+    pageBuilder.setPath(path);
+    documentBuilder.addPath(path);
+    geoJsonBuilder.addPath(path);
     pageBuilder.finish();
     documentBuilder.writeDocument(document);
     geoJsonBuilder.finish();

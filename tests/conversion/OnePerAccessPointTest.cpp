@@ -27,7 +27,7 @@ std::vector<std::string> ssidsOf(const OnePerAccessPoint& kept)
 
 TEST(OnePerAccessPoint, KeepsTheBestSnrInThePlaceOfTheFirstSighting)
 {
-    OnePerAccessPoint kept;
+    OnePerAccessPoint kept(PlacementRule::Snr);
     kept.add(record("a1", "00:01", 10));
     kept.add(record("b1", "00:02", 5));
     kept.add(record("a2", "00:01", 30));
@@ -38,7 +38,7 @@ TEST(OnePerAccessPoint, KeepsTheBestSnrInThePlaceOfTheFirstSighting)
 
 TEST(OnePerAccessPoint, KeepsTheFirstWhenNoneIsBetter)
 {
-    OnePerAccessPoint kept;
+    OnePerAccessPoint kept(PlacementRule::Snr);
     kept.add(record("a1", "00:01", 10));
     kept.add(record("a2", "00:01", 10));
     kept.add(record("a3", "00:01", std::nullopt));
@@ -50,7 +50,7 @@ TEST(OnePerAccessPoint, KeepsTheFirstWhenNoneIsBetter)
 
 TEST(OnePerAccessPoint, SnrBeatsNoSnr)
 {
-    OnePerAccessPoint kept;
+    OnePerAccessPoint kept(PlacementRule::Snr);
     kept.add(record("a1", "00:01", std::nullopt));
     kept.add(record("a2", "00:01", 0));
     EXPECT_EQ(ssidsOf(kept), (std::vector<std::string> {"a2"}));
@@ -58,7 +58,7 @@ TEST(OnePerAccessPoint, SnrBeatsNoSnr)
 
 TEST(OnePerAccessPoint, ComparesMacsWithoutCaseAndKeepsRecordsWithoutOne)
 {
-    OnePerAccessPoint kept;
+    OnePerAccessPoint kept(PlacementRule::Snr);
     kept.add(record("a1", "0f:AB", 1));
     kept.add(record("a2", "0F:ab", 2));
     kept.add(record("x1", "", 1));

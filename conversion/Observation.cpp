@@ -1,0 +1,28 @@
+#include "conversion/Observation.h"
+
+#include "conversion/RecordFields.h"
+#include "conversion/UtcTime.h"
+
+#include <cmath>
+
+namespace tarnivo {
+
+std::optional<double> degreesOf(std::string_view text)
+{
+    const std::optional<double> value = numberIn<double>(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Observation> observationOf(const ApRecord& record)
+{
+    const std::optional<double> latitude = degreesOf(record.Latitude);
+    const std::optional<double> longitude = degreesOf(record.Longitude);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return Observation {
+        {*latitude, *longitude}, record.details.signalDbm, secondsOfUtcTime(record.details.firstSeenUtc)};
+}
+
+} // namespace tarnivo
