@@ -5,7 +5,6 @@
 #include "conversion/readers/Ns1Entries.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace tarnivo {
@@ -23,14 +22,27 @@ bool isPosition(double latitude, double longitude)
         std::fabs(longitude) <= 180 && (latitude != 0 || longitude != 0);
 }
 
-// Degrees to seven places, as the scanner's exports write them.
+// Degrees to seven places, as the scanner's exports write them, from the
+// value in ten-millionths: quicker than formatting a double, and exact for
+// any degrees up to 180.
 std::string degreesText(double degrees)
 {
-    char text[32];
-    // 0.0 also for -0.0, which has no sign on the map.
-    const auto result =
-        std::to_chars(text, text + sizeof text, degrees == 0 ? 0.0 : degrees, std::chars_format::fixed, 7);
-    return std::string(text, result.ptr);
+    long long scaled = std::llround(std::fabs(degrees) * 1e7);
+    char text[24];
+    char* end = text + sizeof text;
+    char* at = end;
+    for (int digit = 0; digit < 7; ++digit, scaled /= 10)
+        *--at = static_cast<char>('0' + scaled % 10);
+    *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    // No sign for a value that rounds to 0, which has none on the map.
+    if (degrees < 0 &&
+        std::string_view(at, static_cast<std::size_t>(end - at)).find_first_not_of("0.") != std::string_view::npos)
+        *--at = '-';
+    return std::string(at, end);
 }
 
 std::string macText(const std::array<std::uint8_t, 6>& bssid)

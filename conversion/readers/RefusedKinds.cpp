@@ -2,6 +2,7 @@
 
 #include "conversion/readers/TextShape.h"
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -44,8 +45,10 @@ std::string shellWord(std::string_view name)
 
 std::string kismetHint(std::string_view fileName)
 {
-    // Standard input has no name to put into the command.
-    const std::string_view in = fileName.empty() || fileName == "-" ? "FILE.kismet"sv : fileName;
+    // The name alone, as in the file's own folder: a shorter command, and
+    // one that Windows' separators do not garble. Standard input has none.
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    const std::string_view in = name.empty() || name == "-" ? "FILE.kismet"sv : std::string_view(name);
     const std::string_view stem = endsWith(in, kKismetEnding) ? in.substr(0, in.size() - kKismetEnding.size()) : in;
     return "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in " + shellWord(in) + " --out " +
         shellWord(std::string(stem) + ".csv") + ", then convert that";

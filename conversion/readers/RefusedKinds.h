@@ -8,7 +8,8 @@ namespace tarnivo {
 // Files that people take for logs but that Tarnivo does not read, known by
 // their first bytes (and a Kismet database by its name too): what such a
 // file is and what to do instead, as "a packet capture, not a log"; empty
-// for a file of no such kind. fileName is put into the hint's command.
+// for a file of no such kind. fileName's last part is put into the hint's
+// command.
 std::string refusedKindOf(std::string_view firstBytes, std::string_view fileName);
 
 // What a file no reader takes seems to be, by its first bytes: "binary

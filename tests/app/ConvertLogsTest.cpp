@@ -89,17 +89,8 @@ TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
 struct RefusedCase : NamedCase {
     const char* fileName;
     std::string contents;
-    // What follows "FILE" on standard error; @FOLDER@ stands for the folder
-    // the file is in.
+    // What follows "FILE" on standard error.
     std::string message;
-
-    std::string messageIn(const std::filesystem::path& folder) const
-    {
-        std::string text = message;
-        for (std::size_t at; (at = text.find("@FOLDER@")) != std::string::npos;)
-            text.replace(at, 8, folder.string());
-        return text;
-    }
 };
 
 class ConvertLogsRefused : public ConvertLogs, public testing::WithParamInterface<RefusedCase> { };
@@ -120,8 +111,8 @@ TEST_P(ConvertLogsRefused, AloneWritesNothingAndKeepsTheEarlierFiles)
         const CommandRun run = convert(arguments);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err,
-            bad + c.messageIn(m_folder) + "\ntarnivo-convert: no access points in what was given: nothing written\n");
+        EXPECT_EQ(
+            run.err, bad + c.message + "\ntarnivo-convert: no access points in what was given: nothing written\n");
         EXPECT_FALSE(wroteOutput());
         EXPECT_EQ(readTestFile(path("map.html")), "the earlier page");
         EXPECT_EQ(readTestFile(path("GoogleEarth.kml")), "the earlier document");
@@ -137,7 +128,7 @@ TEST_P(ConvertLogsRefused, AmongGoodFilesLetsThemConvert)
     const std::string bad = write(c.fileName, c.contents);
     const CommandRun run = convert({good, bad, "-o", m_folder.string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, bad + c.messageIn(m_folder) + "\n");
+    EXPECT_EQ(run.err, bad + c.message + "\n");
     EXPECT_EQ(
         run.out, "Converted 1 of 2 files: 13 access points taken, 0 lines skipped, 14 GSM rows left out" + wrote());
     EXPECT_NE(readTestFile(path("GoogleEarth.kml")).find("<Placemark>"), std::string::npos);
@@ -155,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
             ": not a log Tarnivo can read: binary data" + kExpected},
         RefusedCase {"Empty", "drive.kivel", "", ": empty"},
         RefusedCase {"KismetDatabase", "Kismet-1.kismet", std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
-            ": a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in @FOLDER@/Kismet-1.kismet "
-            "--out @FOLDER@/Kismet-1.csv, then convert that"},
+            ": a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in Kismet-1.kismet --out "
+            "Kismet-1.csv, then convert that"},
         RefusedCase {"PacketCapture", "drive.pcap", std::string("\xD4\xC3\xB2\xA1\x02\0\x04\0", 8),
             ": a packet capture, not a log"},
         RefusedCase {

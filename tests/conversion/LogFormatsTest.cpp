@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFiles,
             kSqlitePage + "CREATE TABLE KISMET (kismet_version TEXT, db_version INT, db_module TEXT)",
             "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in Kismet-20240501.kismet --out "
             "Kismet-20240501.csv, then convert that"},
-        RefusedCase {"KismetDatabaseRenamed", "my drive.db", kSqlitePage + "CREATE TABLE KISMET (kismet_version TEXT)",
+        RefusedCase {"KismetDatabaseRenamed", "/home/me/my drive.db",
+            kSqlitePage + "CREATE TABLE KISMET (kismet_version TEXT)",
             "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in 'my drive.db' --out "
             "'my drive.db.csv', then convert that"},
         RefusedCase {"SqliteNamedKismet", "old.kismet", kSqlitePage,
