@@ -60,6 +60,11 @@ ConversionOutcome convertWithProgress(
     });
     progressView.showProgress("Converting " + fileName, task);
     worker.join();
+    // A Cancel pressed while the dialog showed gives the file up, even when
+    // the conversion had just reached its end: the user asked for the run as
+    // it was, and what the dialog reported must not depend on timing.
+    if (progress.cancelRequested && outcome.ending == ConversionOutcome::Ending::Converted)
+        outcome.ending = ConversionOutcome::Ending::Cancelled;
 
     outcome.keepingFailure = output.keepingFailure();
     if (outcome.ending == ConversionOutcome::Ending::Converted && outcome.keepingFailure)
