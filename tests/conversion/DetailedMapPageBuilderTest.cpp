@@ -70,6 +70,8 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "\"values\": [1,null,1]},\r\n"
         "{\"key\": \"mac\", \"label\": \"MAC\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
         "\"values\": [2,6,9]},\r\n"
+        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
+        "\"values\": [0,null,0]},\r\n"
         "{\"key\": \"class\", \"label\": \"Class\", \"unit\": \"\", \"number\": false, \"shown\": {\"3\":4,\"7\":8}, "
         "\"values\": [3,7,3]},\r\n"
         "{\"key\": \"encryption\", \"label\": \"Encryption\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
@@ -77,7 +79,9 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "{\"key\": \"channel\", \"label\": \"Channel\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
         "\"values\": [6,null,null]},\r\n"
         "{\"key\": \"signal_dbm\", \"label\": \"Signal\", \"unit\": \" dBm\", \"number\": true, \"shown\": {}, "
-        "\"values\": [-76,null,null]}]}}");
+        "\"values\": [-76,null,null]},\r\n"
+        "{\"key\": \"random_mac\", \"label\": \"Random MAC\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
+        "\"values\": [null,true,null]}]}}");
 }
 
 struct HostileName : NamedCase {
