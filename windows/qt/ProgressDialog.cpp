@@ -40,6 +40,9 @@ void showProgressDialog(const std::string& label, ConversionTask& task, QWidget*
     dialog.show();
     loop.exec();
     ticker.stop();
+    // Closing a progress dialog tells it as a cancel; the conversion has
+    // ended by now, and is not to be given up for that.
+    QObject::disconnect(&dialog, &QProgressDialog::canceled, nullptr, nullptr);
     dialog.close();
 }
 
