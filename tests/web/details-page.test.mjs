@@ -248,7 +248,8 @@ describe("the detailed map page", () => {
         const popup = page.locator("#map .leaflet-popup-content");
         await popup.waitFor();
         const lines = (await popup.innerText()).split("\n").filter((line) => line.trim() !== "");
-        assert.deepEqual(lines, ['Tower "Guest" & Co', "MAC: 00:1c:10:4a:5b:05", "Class: Open", "Encryption: none",
+        assert.deepEqual(lines, ['Tower "Guest" & Co', "MAC: 00:1c:10:4a:5b:05",
+            "Vendor: Cisco-Linksys, LLC", "Class: Open", "Encryption: none",
             "Channel: 6", "Signal: -75 dBm", "Noise: -100 dBm", "SNR: 25 dB", "Data rate: 11 Mbit/s",
             "First seen: 2004-06-06T00:00:05Z", "AP name: </script><img src=x onerror=window.pwned=2>",
             "Position: 35.6585805, 139.7454329"]);
@@ -476,7 +477,8 @@ describe("map.geojson", () => {
         execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), "hostile_ssids_four_hemispheres.kivel"),
             "-o", hostile]);
         const collection = check(readFileSync(join(hostile, "map.geojson"), "utf8"));
-        assert.deepEqual(collection.features.map((feature) => feature.properties.name ?? null), [
+        const points = collection.features.filter((feature) => feature.geometry.type === "Point");
+        assert.deepEqual(points.map((feature) => feature.properties.name ?? null), [
             'Pike "Market" WiFi', "<script>window.pwned=1</script>", "</script><script>window.pwned=2</script>",
             '"; window.pwned=3; "', "<img/src=x/onerror=window.pwned=4>", '"/onmouseover="window.pwned=5"/x="',
             "]]></script><svg/onload=window.pwned=6>", "Caf\u00e9'\\u0022&friends", null, "Opera House Guest",
