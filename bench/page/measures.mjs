@@ -4,7 +4,8 @@ import { execFileSync } from "node:child_process";
 import { cpSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
-import { deflateSync, crc32 } from "node:zlib";
+import { deflateSync } from "node:zlib";
+import { pngChunk } from "../../web/tools/png.mjs";
 import { root } from "./drive-page.mjs";
 
 // A blank 256 x 256 tile.
@@ -13,20 +14,12 @@ function blankTile() {
     const rows = Buffer.alloc((size * 3 + 1) * size, 0xee);
     for (let y = 0; y < size; ++y)
         rows[y * (size * 3 + 1)] = 0;
-    const chunk = (type, data) => {
-        const head = Buffer.alloc(8);
-        head.writeUInt32BE(data.length);
-        head.write(type, 4, "ascii");
-        const tail = Buffer.alloc(4);
-        tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
-        return Buffer.concat([head, data, tail]);
-    };
     const header = Buffer.alloc(13);
     header.writeUInt32BE(size, 0);
     header.writeUInt32BE(size, 4);
     header.set([8, 2, 0, 0, 0], 8);
-    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
-        chunk("IDAT", deflateSync(rows)), chunk("IEND", Buffer.alloc(0))]);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), pngChunk("IHDR", header),
+        pngChunk("IDAT", deflateSync(rows)), pngChunk("IEND", Buffer.alloc(0))]);
 }
 
 // A tile server on 127.0.0.1 that answers every request with a blank tile.

@@ -13,8 +13,9 @@ import { copyFileSync, cpSync, existsSync, mkdirSync, readFileSync, rmSync, writ
 import { createServer } from "node:http";
 import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { crc32, deflateSync, inflateSync } from "node:zlib";
+import { deflateSync, inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { pngChunk } from "../../web/tools/png.mjs";
 
 const env = (name) => {
     const value = process.env[name];
@@ -81,20 +82,12 @@ function tilePicture() {
             rows.set(colour, y * (size * 3 + 1) + 1 + x * 3);
         }
     }
-    const chunk = (type, data) => {
-        const head = Buffer.alloc(8);
-        head.writeUInt32BE(data.length);
-        head.write(type, 4, "ascii");
-        const tail = Buffer.alloc(4);
-        tail.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])));
-        return Buffer.concat([head, data, tail]);
-    };
     const header = Buffer.alloc(13);
     header.writeUInt32BE(size, 0);
     header.writeUInt32BE(size, 4);
     header.set([8, 2, 0, 0, 0], 8);
-    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
-        chunk("IDAT", deflateSync(rows)), chunk("IEND", Buffer.alloc(0))]);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), pngChunk("IHDR", header),
+        pngChunk("IDAT", deflateSync(rows)), pngChunk("IEND", Buffer.alloc(0))]);
 }
 
 async function startTileServer() {
