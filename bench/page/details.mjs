@@ -24,7 +24,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium, convertDrive, parseOptions, root } from "./drive-page.mjs";
-import { rendererMemory, siteWithLocalTiles, startTileServer } from "./measures.mjs";
+import { rendererMemory, siteWithLocalTiles, startTileServer, worstPanFrame } from "./measures.mjs";
 
 const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -141,30 +141,7 @@ async function measure(context, file, profile, isOurs) {
     const ready = Date.now() - start;
 
     await tab.waitForTimeout(1000);
-    await tab.evaluate(() => {
-        window.frameGaps = [];
-        let last = performance.now();
-        const tick = (now) => {
-            window.frameGaps.push(now - last);
-            last = now;
-            if (!window.stopFrames)
-                requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-    });
-    const centre = { x: 400, y: 400 };
-    await tab.mouse.move(centre.x, centre.y);
-    await tab.mouse.down();
-    for (let step = 1; step <= 30; ++step) {
-        await tab.mouse.move(centre.x - step * 10, centre.y - step * 4);
-        await tab.waitForTimeout(16);
-    }
-    await tab.mouse.up();
-    await tab.waitForTimeout(1000);
-    const worstFrame = await tab.evaluate(() => {
-        window.stopFrames = true;
-        return Math.max(...window.frameGaps);
-    });
+    const worstFrame = await worstPanFrame(tab, { x: 400, y: 400 });
 
     // Each change made kChanges times, back and forth, for the median: one
     // change on a busy machine may wait for anything.

@@ -80,3 +80,31 @@ export function siteWithLocalTiles(build, work, port) {
         "--kdbush", join(web, "node_modules", "kdbush"), "--shim", join(web, "src"), "--tiles", tiles, "--out", site]);
     return site;
 }
+
+// The worst gap between frames, in milliseconds, while a mouse drags the
+// map from start 300 pixels to the left and 120 up, and lets go.
+export async function worstPanFrame(tab, start) {
+    await tab.evaluate(() => {
+        window.frameGaps = [];
+        let last = performance.now();
+        const tick = (now) => {
+            window.frameGaps.push(now - last);
+            last = now;
+            if (!window.stopFrames)
+                requestAnimationFrame(tick);
+        };
+        requestAnimationFrame(tick);
+    });
+    await tab.mouse.move(start.x, start.y);
+    await tab.mouse.down();
+    for (let step = 1; step <= 30; ++step) {
+        await tab.mouse.move(start.x - step * 10, start.y - step * 4);
+        await tab.waitForTimeout(16);
+    }
+    await tab.mouse.up();
+    await tab.waitForTimeout(1000);
+    return tab.evaluate(() => {
+        window.stopFrames = true;
+        return Math.max(...window.frameGaps);
+    });
+}

@@ -18,7 +18,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromium, convertDrive, parseOptions, root, twoFrames } from "./drive-page.mjs";
-import { rendererMemory, siteWithLocalTiles, startTileServer } from "./measures.mjs";
+import { rendererMemory, siteWithLocalTiles, startTileServer, worstPanFrame } from "./measures.mjs";
 
 const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -60,30 +60,7 @@ async function measure(page, profile) {
     // (the first collection of its garbage, above all).
     await tab.waitForTimeout(1000);
     const map = await tab.locator("#map").boundingBox();
-    await tab.evaluate(() => {
-        window.frameGaps = [];
-        let last = performance.now();
-        const tick = (now) => {
-            window.frameGaps.push(now - last);
-            last = now;
-            if (!window.stopFrames)
-                requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-    });
-    const start = { x: map.x + map.width / 2, y: map.y + map.height / 2 };
-    await tab.mouse.move(start.x, start.y);
-    await tab.mouse.down();
-    for (let step = 1; step <= 30; ++step) {
-        await tab.mouse.move(start.x - step * 10, start.y - step * 4);
-        await tab.waitForTimeout(16);
-    }
-    await tab.mouse.up();
-    await tab.waitForTimeout(1000);
-    const worstFrame = await tab.evaluate(() => {
-        window.stopFrames = true;
-        return Math.max(...window.frameGaps);
-    });
+    const worstFrame = await worstPanFrame(tab, { x: map.x + map.width / 2, y: map.y + map.height / 2 });
 
     // Zoom out by three levels, through the page's own map object, until
     // the map has moved and two frames are drawn.
