@@ -23,7 +23,7 @@ done
 grep -q 'src="file:///usr/share/tarnivo/web/google.js"' converted/map.html ||
   fail "map.html does not load the installed site's google.js"
 [[ -f /usr/share/tarnivo/web/google.js ]] || fail "the site's google.js is not installed"
-version="$(tarnivo-convert --version)"
+version="$(tarnivo-convert --version | head -n 1)"
 [[ $version == "tarnivo-convert $(dpkg-query -W -f='${Version}' tarnivo)" ]] ||
   fail "tarnivo-convert --version says '$version', not the package's version"
 
