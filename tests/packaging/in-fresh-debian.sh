@@ -36,13 +36,26 @@ desktop-file-validate /usr/share/applications/tarnivo.desktop
 # The screenshot and home page are not fetched: the test has no web.
 appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml
 
-# The window under Xvfb: its title appears within 30 s.
+# The window under Xvfb: its title appears within 90 s, however slowly a
+# loaded machine starts it; what the program said is shown when it does not.
 cat >show-window.sh <<'SHOW'
-tarnivo &
+tarnivo 2>tarnivo.err &
 program=$!
-title="$(timeout 30 xdotool search --sync --onlyvisible --name 'Tarnivo' getwindowname)" || title=""
-kill "$program"
+title=""
+for _ in $(seq 90); do
+  # xdotool matches names without regard to case, and Qt keeps hidden
+  # windows named after the program: only a shown window with the title.
+  for window in $(xdotool search --onlyvisible --name 'Tarnivo' 2>/dev/null); do
+    name="$(xdotool getwindowname "$window" 2>/dev/null)" || continue
+    [[ $name == *Tarnivo* ]] && title="$name"
+  done
+  [[ -n $title ]] && break
+  kill -0 "$program" 2>/dev/null || break
+  sleep 1
+done
+kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
+[[ -n $title ]] || cat tarnivo.err >&2
 echo "$title"
 SHOW
 title="$(xvfb-run -a bash show-window.sh)"
