@@ -39,7 +39,8 @@ appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml
 # The window under Xvfb: its title appears within 90 s, however slowly a
 # loaded machine starts it; what the program said is shown when it does not.
 cat >show-window.sh <<'SHOW'
-tarnivo 2>tarnivo.err &
+# On the virtual display, whatever platform the test run chose for Qt.
+QT_QPA_PLATFORM=xcb tarnivo 2>tarnivo.err &
 program=$!
 title=""
 for _ in $(seq 90); do
