@@ -2,6 +2,7 @@
 
 #include "app/RecordFlow.h"
 #include "app/RecordOutputs.h"
+#include "conversion/CountedText.h"
 #include "conversion/ExcludeList.h"
 #include "conversion/FileReading.h"
 #include "conversion/LogReader.h"
@@ -24,11 +25,6 @@ constexpr int kFailed = 1;
 constexpr const char* kStandardInput = "-";
 constexpr const char* kNothingWritten = "no access points in what was given: nothing written";
 
-std::string counted(std::size_t count, const char* singular, const char* plural)
-{
-    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-
 // Reads the log in file, or on standard input for "-", handing its records
 // and sightings to targets.
 Failure readInput(const std::string& file, const ReadTargets& targets, LogReadCounts& counts)
@@ -42,36 +38,33 @@ Failure readInput(const std::string& file, const ReadTargets& targets, LogReadCo
     return {};
 }
 
-// "a", "a and b", "a, b and c": items as a sentence lists them.
-std::string listed(const std::vector<std::string>& items)
+// ", 14 cell towers and 2 probes left out", or nothing.
+std::string leftOutClause(const std::vector<LeftOutCount>& leftOut)
 {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-    return text;
+    return leftOut.empty() ? std::string() : ", " + leftOutText(leftOut) + " left out";
 }
 
-// ", 14 GSM rows and 2 probes left out", or nothing.
-std::string leftOutText(const std::vector<LeftOutCount>& leftOut)
+// ", 533 times not read", or nothing when every time was read.
+std::string timesNotReadClause(std::size_t timesNotRead)
 {
-    std::vector<std::string> counts;
-    for (const LeftOutCount& kind : leftOut)
-        counts.push_back(counted(kind.count, kind.singular.c_str(), kind.plural.c_str()));
-    return counts.empty() ? std::string() : ", " + listed(counts) + " left out";
+    return timesNotRead == 0 ? std::string() : ", " + countedText(timesNotRead, "time", "times") + " not read";
 }
 
-// ", 9 records merged into another of the same MAC", or nothing when no
-// record was.
-std::string mergedText(std::size_t merged)
+// "16 access points taken", or with one marker per access point, where
+// records of one MAC are one access point, "3043 records, 2048 access
+// points".
+std::string takenClause(std::size_t records, std::optional<std::size_t> accessPoints)
 {
-    return merged == 0 ? std::string()
-                       : ", " + counted(merged, "record", "records") + " merged into another of the same MAC";
+    if (!accessPoints)
+        return countedText(records, "access point", "access points") + " taken";
+    return countedText(records, "record", "records") + ", " +
+        countedText(*accessPoints, "access point", "access points");
 }
 
 // ", 3 access points excluded", or nothing when none was.
-std::string excludedText(std::size_t excluded)
+std::string excludedClause(std::size_t excluded)
 {
-    return excluded == 0 ? std::string() : ", " + counted(excluded, "access point", "access points") + " excluded";
+    return excluded == 0 ? std::string() : ", " + countedText(excluded, "access point", "access points") + " excluded";
 }
 
 // Reads the exclude files into excluded; false after telling err what
@@ -102,7 +95,7 @@ std::string writtenText(const std::string& folder, const std::vector<std::string
     std::vector<std::string> paths;
     for (const std::string_view name : fileNames)
         paths.push_back(outputPath(folder, name));
-    return listed(paths);
+    return listedText(paths);
 }
 
 } // namespace
@@ -130,6 +123,7 @@ int convertFiles(
     std::size_t skipped = 0;
     std::size_t refused = 0;
     LogReadCounts leftOut;
+    std::size_t timesNotRead = 0;
     for (const std::string& name : request.files) {
         file = name;
         LogReadCounts counts;
@@ -158,11 +152,12 @@ int convertFiles(
         for (const SkippedLine& line : counts.skipped)
             err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
         if (counts.records == 0)
-            err << noAccessPointsMessage(file) << '\n';
+            err << noAccessPointsMessage(file, counts) << '\n';
         taken += counts.records;
         skipped += counts.skipped.size();
         for (const LeftOutCount& kind : counts.leftOut)
-            leftOut.leaveOut(kind.singular, kind.plural, kind.count);
+            leftOut.tally(kind);
+        timesNotRead += counts.timesNotRead;
     }
     // An empty map would replace the one there: the earlier files stay.
     if (taken == 0) {
@@ -177,15 +172,13 @@ int convertFiles(
     }
     const std::size_t converted = request.files.size() - refused;
     out << "Converted "
-        << (refused == 0 ? counted(converted, "file", "files")
-                         : std::to_string(converted) + " of " + counted(request.files.size(), "file", "files"))
-        << ": " << counted(taken, "access point", "access points") << " taken, " << counted(skipped, "line", "lines")
-        << " skipped" << leftOutText(leftOut.leftOut);
-    if (const std::optional<std::size_t> merged = flow.mergedCount())
-        out << mergedText(*merged);
-    out << excludedText(flow.excludedCount());
+        << (refused == 0 ? countedText(converted, "file", "files")
+                         : std::to_string(converted) + " of " + countedText(request.files.size(), "file", "files"))
+        << ": " << takenClause(taken, flow.accessPointCount()) << ", " << countedText(skipped, "line", "lines")
+        << " skipped" << leftOutClause(leftOut.leftOut) << timesNotReadClause(timesNotRead)
+        << excludedClause(flow.excludedCount());
     if (flow.lacksPathTimes())
-        out << ", no path: no record has a time";
+        out << ", no path: no record has a UTC time";
     out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
     return refused == 0 ? kConverted : kFailed;
 }

@@ -76,11 +76,11 @@ void RecordFlow::finish()
     }
 }
 
-std::optional<std::size_t> RecordFlow::mergedCount() const
+std::optional<std::size_t> RecordFlow::accessPointCount() const
 {
     if (!m_onePerAccessPoint)
         return std::nullopt;
-    return m_onePerAccessPoint->mergedCount();
+    return m_onePerAccessPoint->records().size();
 }
 
 } // namespace tarnivo

@@ -34,10 +34,10 @@ public:
 
     // How many access points the exclude list left out.
     std::size_t excludedCount() const { return m_excludedCount; }
-    // How many records were merged into another, with one marker per access
-    // point.
-    std::optional<std::size_t> mergedCount() const;
-    // Whether the detailed outputs lack a path because no record had a time.
+    // With one marker per access point, how many access points the records
+    // made, those excluded included; after finish().
+    std::optional<std::size_t> accessPointCount() const;
+    // Whether the detailed outputs lack a path because no record had a UTC time.
     bool lacksPathTimes() const { return m_details && !m_path.hasTimes(); }
 
 private:

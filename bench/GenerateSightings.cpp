@@ -7,7 +7,7 @@
 //   generate-sightings ROWS ACCESS_POINTS FILE
 
 #include "bench/Drive.h"
-#include "conversion/UtcTime.h"
+#include "conversion/LoggedTime.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         const long fix = i / kPerFix;
         if (i % kPerFix == 0)
             drive.advance();
-        std::string time = utcTimeText(kStart + fix);
+        std::string time = loggedTimeText(kStart + fix, TimeZone::Utc);
         time[10] = ' ';
         time.pop_back();
         const long accessPoint = (fix + accessPoints - i % kPerFix) % accessPoints;

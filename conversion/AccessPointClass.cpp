@@ -14,6 +14,8 @@ ClassNames namesOf(ApClass apClass)
     switch (apClass) {
     case ApClass::Open:
         return {"open", "Open"};
+    case ApClass::EnhancedOpen:
+        return {"enhanced-open", "Enhanced Open"};
     case ApClass::Encrypted:
         return {"encrypted", "Encrypted"};
     case ApClass::Wep:
@@ -49,6 +51,8 @@ ApClass classOf(const ApDetails& details)
     switch (details.security) {
     case Security::Open:
         return ApClass::Open;
+    case Security::EnhancedOpen:
+        return ApClass::EnhancedOpen;
     case Security::Encrypted:
         return ApClass::Encrypted;
     case Security::Wep:
@@ -76,6 +80,8 @@ std::string_view securityText(Security security)
     switch (security) {
     case Security::Open:
         return "none";
+    case Security::EnhancedOpen:
+        return "OWE";
     case Security::Encrypted:
         return "encrypted";
     case Security::Wep:

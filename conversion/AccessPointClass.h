@@ -12,11 +12,12 @@ namespace tarnivo {
 // network names nothing, whatever their security; every other one goes by
 // its security. A summary export can only say Open or Encrypted; logs that
 // name the kind of encryption give the finer classes.
-enum class ApClass { Open, Encrypted, Wep, Wpa, Wpa2, Wpa3, Enterprise, UnknownSecurity, AdHoc, Hidden };
+enum class ApClass { Open, EnhancedOpen, Encrypted, Wep, Wpa, Wpa2, Wpa3, Enterprise, UnknownSecurity, AdHoc, Hidden };
 
 // Every class, in the order of the legend, the styles and the folders.
-inline constexpr std::array<ApClass, 10> kApClasses = {ApClass::Open, ApClass::Encrypted, ApClass::Wep, ApClass::Wpa,
-    ApClass::Wpa2, ApClass::Wpa3, ApClass::Enterprise, ApClass::UnknownSecurity, ApClass::AdHoc, ApClass::Hidden};
+inline constexpr std::array<ApClass, 11> kApClasses = {ApClass::Open, ApClass::EnhancedOpen, ApClass::Encrypted,
+    ApClass::Wep, ApClass::Wpa, ApClass::Wpa2, ApClass::Wpa3, ApClass::Enterprise, ApClass::UnknownSecurity,
+    ApClass::AdHoc, ApClass::Hidden};
 
 ApClass classOf(const ApDetails& details);
 

@@ -1,6 +1,7 @@
 #include "conversion/AccessPointFacts.h"
 
 #include "conversion/AccessPointClass.h"
+#include "conversion/LoggedTime.h"
 
 #include <charconv>
 
@@ -52,6 +53,16 @@ public:
             add(key, label, std::to_string(*value), true).unit = unit;
     }
 
+    // A logger's local time is shown as such, since its zone is unknown.
+    void addTime(std::string_view key, std::string_view label, const std::string& time)
+    {
+        if (time.empty())
+            return;
+        ApFact& fact = add(key, label, time);
+        if (zoneOfLoggedTime(time) == TimeZone::LoggerLocal)
+            fact.unit = " (local time)";
+    }
+
 private:
     std::vector<ApFact>& m_facts;
 };
@@ -80,10 +91,8 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
     list.addNumber("snr_db", "SNR", details.snrDb, " dB");
     if (details.dataRateKbps)
         list.add("data_rate_mbps", "Data rate", megabits(*details.dataRateKbps), true).unit = " Mbit/s";
-    if (!details.firstSeenUtc.empty())
-        list.add("first_seen", "First seen", details.firstSeenUtc);
-    if (!details.lastSeenUtc.empty())
-        list.add("last_seen", "Last seen", details.lastSeenUtc);
+    list.addTime("first_seen", "First seen", details.firstSeen);
+    list.addTime("last_seen", "Last seen", details.lastSeen);
     if (details.sightings > 0)
         list.add("sightings", "Sightings", std::to_string(details.sightings), true);
     if (details.spreadMetres)

@@ -35,7 +35,9 @@ AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
     FactColumn& added = m_columns.emplace_back();
     added.key = fact.key;
     added.label = fact.label;
-    added.unit = fact.unit;
+    // A text's unit may differ from one access point to the next (a local
+    // time's): it goes with the text into what pop-ups show.
+    added.unit = fact.isNumber ? fact.unit : std::string_view();
     added.isNumber = fact.isNumber;
     return added;
 }
@@ -74,12 +76,15 @@ void AccessPointTable::add(const ApRecord& record)
             appendValue(target.values, target.rows, row, fact.value);
             continue;
         }
-        const std::string number = std::to_string(stringNumber(fact.value));
-        if (!fact.shown.empty() && target.shown.find('"' + number + "\":") == std::string::npos) {
+        const std::size_t number = stringNumber(fact.value);
+        const bool withUnit = fact.shown.empty() && !fact.unit.empty();
+        if ((!fact.shown.empty() || withUnit) && target.shownValues.insert(number).second) {
+            const std::size_t shown =
+                withUnit ? stringNumber(fact.value + std::string(fact.unit)) : stringNumber(fact.shown);
             separate(target.shown);
-            target.shown.append("\"").append(number).append("\":").append(std::to_string(stringNumber(fact.shown)));
+            target.shown.append("\"").append(std::to_string(number)).append("\":").append(std::to_string(shown));
         }
-        appendValue(target.values, target.rows, row, number);
+        appendValue(target.values, target.rows, row, std::to_string(number));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnivo {
@@ -26,7 +27,8 @@ namespace tarnivo {
 // The facts are those that collectFacts gives, a column each in the order
 // in which they first appear, null where an access point lacks one; a text
 // fact's values are string numbers, and "shown" maps a value's string to
-// what pop-ups show instead (the class's label for its key). The page builds
+// what pop-ups show instead (the class's label for its key, a local time
+// with " (local time)" after it: a text column has no unit). The page builds
 // its pop-ups from these columns, so a fact added to collectFacts appears
 // without a change to the page. Vendor and random MAC have columns of their
 // own because the page's filters read them whatever the facts list.
@@ -48,6 +50,7 @@ private:
         std::string_view unit;
         bool isNumber = false;
         std::string shown; // "value": shown pairs, comma-separated
+        std::unordered_set<std::size_t> shownValues; // the values paired in shown
         std::string values; // comma-separated, one per access point so far
         std::size_t rows = 0;
     };

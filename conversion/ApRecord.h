@@ -7,8 +7,9 @@ namespace tarnivo {
 
 // How an access point protects its traffic, as far as its log can tell.
 // A summary export only knows whether privacy is on (Encrypted); other logs
-// name the kind.
-enum class Security { Unknown, Open, Encrypted, Wep, Wpa, Wpa2, Wpa3, Enterprise };
+// name the kind. EnhancedOpen (OWE) encrypts without a password: anyone may
+// join, but nobody can read another's traffic.
+enum class Security { Unknown, Open, EnhancedOpen, Encrypted, Wep, Wpa, Wpa2, Wpa3, Enterprise };
 
 // What a log tells about an access point beyond its place and name. Every
 // reader fills what its format gives and leaves the rest unset; a missing or
@@ -23,18 +24,20 @@ struct ApDetails {
     std::optional<int> noiseDbm;
     std::optional<int> snrDb;
     std::optional<int> dataRateKbps;
-    std::string firstSeenUtc; // ISO 8601, "2004-06-17T03:27:22Z"; empty when unknown
+    // As LoggedTime.h writes times: "2004-06-17T03:27:22Z", or without the Z
+    // for the logger's local time; empty when unknown.
+    std::string firstSeen;
+    std::string lastSeen; // given by some logs; else as below
     std::optional<double> altitudeMeters;
     std::string scannerName; // the summary export's "# ( Name )" field
     // From the MAC's organisation prefix, for the detailed outputs only.
     std::string vendor; // the maker's name; empty when unknown or randomMac
     bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
     // For an access point placed from all its records (--one-per-ap): how
-    // many there were, the latest time among them (firstSeenUtc then holds
-    // the earliest), and the greatest distance of one from where it is
-    // placed. 0, empty and unset otherwise.
+    // many there were, the earliest and latest time among them (in
+    // firstSeen and lastSeen), and the greatest distance of one from where
+    // it is placed. 0 and unset otherwise.
     int sightings = 0;
-    std::string lastSeenUtc;
     std::optional<double> spreadMetres;
 };
 

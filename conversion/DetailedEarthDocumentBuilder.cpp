@@ -67,9 +67,9 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
     out += "</name>\r\n      <description>";
     appendXmlText(out, m_html);
     out += "</description>\r\n";
-    if (!record.details.firstSeenUtc.empty()) {
+    if (!record.details.firstSeen.empty()) {
         out += "      <TimeStamp><when>";
-        appendXmlText(out, record.details.firstSeenUtc);
+        appendXmlText(out, record.details.firstSeen);
         out += "</when></TimeStamp>\r\n";
     }
     out.append("      <styleUrl>#").append(classKey(apClass)).append("</styleUrl>\r\n");

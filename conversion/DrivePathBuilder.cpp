@@ -12,7 +12,10 @@ void DrivePathBuilder::add(const ApRecord& record)
 
 void DrivePathBuilder::add(const Observation& sighting)
 {
-    if (sighting.time) {
+    // A logger's local time is a netxml network's first-time, while its
+    // place is where it was heard strongest: no point of the route, and of a
+    // zone that cannot be set against the others.
+    if (sighting.time && sighting.timeZone == TimeZone::Utc) {
         m_points.push_back({*sighting.time, sighting.place});
         m_hasTimes = true;
     }

@@ -22,11 +22,12 @@ public:
     static constexpr std::int64_t kLongestGapSeconds = 5 * 60;
     static constexpr double kLongestStepMetres = 2000;
 
-    // Records without a time, or with one that cannot be read, add nothing.
+    // Records without a UTC time, or with one that cannot be read, add
+    // nothing.
     void add(const ApRecord& record);
-    // A sighting without a time adds nothing.
+    // A sighting without a UTC time adds nothing.
     void add(const Observation& sighting);
-    // Whether any record had a time.
+    // Whether any record had a UTC time.
     bool hasTimes() const { return m_hasTimes; }
     // The lines, each of two points or more; call once, after the last
     // record.

@@ -161,8 +161,8 @@ void ExportDetailsReader::readRecordLine(std::string_view line, ApDetails& detai
     details.adHoc = fields[kType] == "ad-hoc" || fields[kType] == "IBSS";
 
     if (readTime(fields[kTime], text) && !m_date.empty()) {
-        details.firstSeenUtc.reserve(20);
-        details.firstSeenUtc.append(m_date).append("T").append(text).append("Z");
+        details.firstSeen.reserve(20);
+        details.firstSeen.append(m_date).append("T").append(text).append("Z");
     }
     readLevels(fields[kLevels], details);
     if (fields[kNameField].substr(0, 2) == "# " && readParenthesised(fields[kNameField].substr(2), text))

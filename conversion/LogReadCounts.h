@@ -17,9 +17,10 @@ struct SkippedLine {
 // Entries a log holds that are not access points, counted by kind rather
 // than reported one by one: a WiGLE log's cell towers, Kismet's probes.
 struct LeftOutCount {
-    std::string singular; // "GSM row", "probe"
-    std::string plural; // "GSM rows", "probes"
+    std::string singular; // "cell tower", "probe"
+    std::string plural; // "cell towers", "probes"
     std::size_t count = 0;
+    bool withoutFix = false; // left out for want of a position
 };
 
 // What reading one log gave, whatever its format.
@@ -30,6 +31,9 @@ struct LogReadCounts {
     std::vector<SkippedLine> skipped;
     // In the order each kind first appeared.
     std::vector<LeftOutCount> leftOut;
+    // Times the log gives that are no time (malformed, impossible, or
+    // before 1990): their records are kept without a time.
+    std::size_t timesNotRead = 0;
     // Empty, or why the log as a whole cannot be read (or is refused), at
     // failureLine and failureColumn when they are not 0. A log refused
     // before its first record hands on nothing; records already handed on
@@ -41,15 +45,26 @@ struct LogReadCounts {
     // are whole and kept: "damaged after 3 of 5 access points (byte 412)".
     std::string damage;
 
-    void leaveOut(std::string_view singular, std::string_view plural, std::size_t count = 1)
+    void leaveOut(std::string_view singular, std::string_view plural)
     {
-        for (LeftOutCount& kind : leftOut) {
-            if (kind.singular == singular) {
-                kind.count += count;
+        tally({std::string(singular), std::string(plural), 1, false});
+    }
+
+    void leaveOutWithoutFix(std::string_view singular, std::string_view plural)
+    {
+        tally({std::string(singular), std::string(plural), 1, true});
+    }
+
+    // Adds kind's count to that of the kind of the same name.
+    void tally(const LeftOutCount& kind)
+    {
+        for (LeftOutCount& counted : leftOut) {
+            if (counted.singular == kind.singular) {
+                counted.count += kind.count;
                 return;
             }
         }
-        leftOut.push_back({std::string(singular), std::string(plural), count});
+        leftOut.push_back(kind);
     }
 
     void fail(std::string reason, std::size_t line = 0, std::size_t column = 0)

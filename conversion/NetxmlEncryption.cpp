@@ -1,14 +1,13 @@
 #include "conversion/NetxmlEncryption.h"
 
+#include "conversion/SecurityWords.h"
+
 namespace tarnivo {
 
 void NetxmlEncryption::add(std::string_view element)
 {
     m_any = true;
-    while (!element.empty()) {
-        const std::size_t plus = element.find('+');
-        const std::string_view word = element.substr(0, plus);
-        element.remove_prefix(plus == std::string_view::npos ? element.size() : plus + 1);
+    forEachSecurityWord(element, [this](std::string_view word) {
         if (word == "None" || word == "OPN")
             m_none = true;
         else if (word == "WEP" || word == "WEP40" || word == "WEP104")
@@ -21,15 +20,17 @@ void NetxmlEncryption::add(std::string_view element)
             m_wpa3 = true;
         else if (word == "TKIP")
             m_tkip = true;
-        else if (word == "AES-CCM" || word == "CCMP")
+        else if (word == "AES" || word == "CCM" || word == "CCMP")
             m_ccmp = true;
         else if (word == "PSK")
             m_psk = true;
         else if (word == "SAE")
             m_sae = true;
+        else if (word == "OWE")
+            m_owe = true;
         else if (word == "MGT" || word == "PEAP" || word == "TTLS" || word == "TLS" || word == "LEAP" || word == "EAP")
             m_eap = true;
-    }
+    });
 }
 
 Security NetxmlEncryption::security() const
@@ -38,8 +39,15 @@ Security NetxmlEncryption::security() const
         return Security::Enterprise;
     if (m_tkip)
         return Security::Wpa;
-    if ((m_wpa3 || m_sae) && !m_psk && !m_wpa2 && !m_wpa)
+    // SAE is WPA3's own handshake: the WPA and WPA2 words beside it name the
+    // family that airodump-ng prefixes every mode with ("WPA+SAE"), and a
+    // WPA1 offer would come with TKIP.
+    if (m_sae && !m_psk)
         return Security::Wpa3;
+    if (m_wpa3 && !m_psk && !m_wpa2 && !m_wpa)
+        return Security::Wpa3;
+    if (m_owe && !m_psk && !m_sae)
+        return Security::EnhancedOpen;
     if (m_wpa2 || m_ccmp || m_wpa3 || m_sae)
         return Security::Wpa2;
     if (m_wpa || m_psk)

@@ -10,13 +10,15 @@ namespace tarnivo {
  *
  * Kismet writes one element per fact it saw, words joined by "+":
  *   None | WEP | WPA+TKIP | WPA+PSK | WPA+AES-CCM | WPA+PEAP | WPA+MGT ...
- * and airodump-ng one per word: WPA2, AES-CCM, PSK, SAE, MGT.
+ * and airodump-ng the same (WPA+SAE, WPA+OWE), or in its older versions one
+ * element of words joined by spaces: "WPA2 WPA AES-CCM TKIP PSK".
  *
  * Kismet also writes WEP for every network whose privacy bit is set, so a
  * WPA word outranks it. A network that offers several modes is as safe as the
  * weakest: TKIP is WPA; CCMP alone, or WPA2, is WPA2; SAE alone, or WPA3
- * without PSK, is WPA3. EAP methods (MGT, PEAP, TTLS, TLS, LEAP) without a
- * pre-shared key are Enterprise. No element at all is Unknown.
+ * without PSK, is WPA3; OWE alone is Enhanced Open. EAP methods (MGT, PEAP,
+ * TTLS, TLS, LEAP) without a pre-shared key are Enterprise. No element at
+ * all is Unknown.
  */
 
 class NetxmlEncryption {
@@ -36,6 +38,7 @@ private:
     bool m_ccmp = false;
     bool m_psk = false;
     bool m_sae = false;
+    bool m_owe = false;
     bool m_eap = false;
 };
 

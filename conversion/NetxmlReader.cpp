@@ -1,5 +1,6 @@
 #include "conversion/NetxmlReader.h"
 
+#include "conversion/LoggedTime.h"
 #include "conversion/NetxmlEncryption.h"
 #include "conversion/RecordFields.h"
 
@@ -32,6 +33,8 @@ struct Network {
     bool probe = false;
     bool adHoc = false;
     bool tooLong = false;
+    std::string firstTime;
+    std::string lastTime;
     std::string bssid;
     std::string channel;
     std::string essid;
@@ -48,6 +51,56 @@ std::string_view trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// The next word of text, less the spaces before it.
+std::string_view nextWord(std::string_view& text)
+{
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+// A number of one to maxDigits digits, and nothing else.
+bool readNumber(std::string_view text, std::size_t maxDigits, int& value)
+{
+    value = 0;
+    if (text.empty() || text.size() > maxDigits)
+        return false;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return false;
+        value = value * 10 + (digit - '0');
+    }
+    return true;
+}
+
+// Kismet and airodump-ng write times as C's ctime() does, in the logging
+// machine's local time, with no zone: "Mon Dec 12 13:17:58 2016" (a day
+// before the 10th padded by a space). Kept as that local time, or empty.
+std::string readLocalTime(std::string_view text)
+{
+    constexpr std::string_view kMonths[] = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    CivilTime time;
+    nextWord(text); // the day of the week, which the date gives
+    const std::string_view month = nextWord(text);
+    for (int i = 0; i < 12; ++i) {
+        if (month == kMonths[i])
+            time.month = i + 1;
+    }
+    const std::string_view day = nextWord(text);
+    const std::string_view clock = nextWord(text);
+    const std::string_view year = nextWord(text);
+    if (!nextWord(text).empty() || clock.size() != 8 || clock[2] != ':' || clock[5] != ':')
+        return {};
+    if (!readNumber(day, 2, time.day) || !readNumber(clock.substr(0, 2), 2, time.hour) ||
+        !readNumber(clock.substr(3, 2), 2, time.minute) || !readNumber(clock.substr(6, 2), 2, time.second) ||
+        !readNumber(year, 4, time.year))
+        return {};
+    return loggedTimeText(time, TimeZone::LoggerLocal);
 }
 
 enum class Position { Fix, NoFix, Malformed };
@@ -121,6 +174,8 @@ struct NetxmlReader::State {
         const std::string_view type = attribute(attributes, "type");
         network.probe = type == "probe";
         network.adHoc = type == "ad-hoc";
+        network.firstTime = attribute(attributes, "first-time");
+        network.lastTime = attribute(attributes, "last-time");
     }
 
     void startNetworkChild(std::string_view name)
@@ -229,7 +284,7 @@ struct NetxmlReader::State {
         if (position != Position::Fix) {
             if (peak == Position::Malformed || position == Position::Malformed)
                 return skip(NetxmlSkipReason::kBadPosition);
-            return counts.leaveOut("network without a fix", "networks without a fix");
+            return counts.leaveOutWithoutFix("network without a fix", "networks without a fix");
         }
 
         details.networkName = network.essid;
@@ -238,6 +293,8 @@ struct NetxmlReader::State {
         details.adHoc = network.adHoc;
         details.security = network.encryption.security();
         details.channel = numberIn<int>(trimmed(network.channel));
+        details.firstSeen = readTime(network.firstTime);
+        details.lastSeen = readTime(network.lastTime);
         // Kismet writes 0 for a signal its card did not report in dBm.
         details.signalDbm = numberIn<int>(trimmed(network.signal));
         if (details.signalDbm == 0)
@@ -248,6 +305,14 @@ struct NetxmlReader::State {
     }
 
     void skip(const char* reason) { counts.skipped.push_back({network.line, reason}); }
+
+    std::string readTime(std::string_view text)
+    {
+        std::string time = readLocalTime(trimmed(text));
+        if (time.empty() && !trimmed(text).empty())
+            ++counts.timesNotRead;
+        return time;
+    }
 
     static void XMLCALL onStartElement(void* state, const XML_Char* name, const XML_Char** attributes)
     {

@@ -30,6 +30,11 @@ namespace tarnivo {
  * stood longest. The average serves when there is no peak. A client's
  * gps-info is where the client was, never the network's.
  *
+ * The network's first-time and last-time are when it was first and last
+ * heard, in the logging machine's local time ("Mon Dec 12 13:17:58 2016"),
+ * kept as such (LoggedTime.h). A time that cannot be, or one before 1990,
+ * is left out and counted.
+ *
  * Probes (type "probe": a client asking for a network) and networks without
  * a fix (no gps-info, as airodump-ng without a GPS writes, or 0,0) are left
  * out and counted. A network without a BSSID or with coordinates out of

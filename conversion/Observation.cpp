@@ -1,7 +1,7 @@
 #include "conversion/Observation.h"
 
+#include "conversion/LoggedTime.h"
 #include "conversion/RecordFields.h"
-#include "conversion/UtcTime.h"
 
 #include <cmath>
 
@@ -21,8 +21,9 @@ std::optional<Observation> observationOf(const ApRecord& record)
     const std::optional<double> longitude = degreesOf(record.Longitude);
     if (!latitude || !longitude)
         return std::nullopt;
+    const std::string& time = record.details.firstSeen;
     return Observation {
-        {*latitude, *longitude}, record.details.signalDbm, secondsOfUtcTime(record.details.firstSeenUtc)};
+        {*latitude, *longitude}, record.details.signalDbm, secondsOfLoggedTime(time), zoneOfLoggedTime(time)};
 }
 
 } // namespace tarnivo

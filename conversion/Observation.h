@@ -2,6 +2,7 @@
 
 #include "conversion/ApRecord.h"
 #include "conversion/GeoPoint.h"
+#include "conversion/LoggedTime.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,8 @@ namespace tarnivo {
 struct Observation {
     GeoPoint place;
     std::optional<int> signalDbm;
-    std::optional<std::int64_t> time; // seconds since 1970, UTC
+    std::optional<std::int64_t> time; // seconds since 1970, as secondsOfLoggedTime counts them
+    TimeZone timeZone = TimeZone::Utc;
 };
 
 // Decimal degrees from a record's Latitude or Longitude text.

@@ -1,7 +1,7 @@
 #include "conversion/OnePerAccessPoint.h"
 
 #include "conversion/CoordinateText.h"
-#include "conversion/UtcTime.h"
+#include "conversion/LoggedTime.h"
 
 #include <algorithm>
 #include <cctype>
@@ -99,20 +99,22 @@ void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Obs
         record.Longitude = placedCoordinateText(placed.longitude);
     }
     double spread = 0;
-    std::optional<std::int64_t> first;
-    std::optional<std::int64_t> last;
+    const Observation* first = nullptr;
+    const Observation* last = nullptr;
     for (const Observation& sighting : sightings) {
         spread = std::max(spread, distanceMetres(placed, sighting.place));
         if (sighting.time) {
-            first = std::min(first.value_or(*sighting.time), *sighting.time);
-            last = std::max(last.value_or(*sighting.time), *sighting.time);
+            if (!first || *sighting.time < *first->time)
+                first = &sighting;
+            if (!last || *sighting.time > *last->time)
+                last = &sighting;
         }
     }
     details.sightings = static_cast<int>(sightings.size());
     details.spreadMetres = spread;
     if (first) {
-        details.firstSeenUtc = utcTimeText(*first);
-        details.lastSeenUtc = utcTimeText(*last);
+        details.firstSeen = loggedTimeText(*first->time, first->timeZone);
+        details.lastSeen = loggedTimeText(*last->time, last->timeZone);
     }
 }
 

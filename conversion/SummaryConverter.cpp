@@ -1,5 +1,6 @@
 #include "conversion/SummaryConverter.h"
 
+#include "conversion/CountedText.h"
 #include "conversion/RecordNumbering.h"
 
 #include <filesystem>
@@ -23,7 +24,18 @@ ReadProgress progressReporter(ConversionProgress* progress)
 
 } // namespace
 
-std::string noAccessPointsMessage(std::string_view file) { return std::string(file) + ": no access points found"; }
+std::string noAccessPointsMessage(std::string_view file, const LogReadCounts& counts)
+{
+    if (counts.leftOut.empty())
+        return std::string(file) + ": no access points found";
+    bool withoutFix = true;
+    for (const LeftOutCount& kind : counts.leftOut)
+        withoutFix = withoutFix && kind.withoutFix;
+    // A log of nothing but entries without a fix is the log of a scanner
+    // that ran without its GPS: say so rather than what was left out.
+    return std::string(file) + ": no access points: " + leftOutText(counts.leftOut) +
+        (withoutFix ? " (was the GPS on?)" : " left out");
+}
 
 std::string outOfMemoryMessage(std::string_view file) { return "out of memory while converting " + std::string(file); }
 

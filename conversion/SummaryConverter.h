@@ -18,8 +18,11 @@ struct ConversionReport {
     LogReadCounts counts;
 };
 
-// "FILE: no access points found", for a file that gave none.
-std::string noAccessPointsMessage(std::string_view file);
+// For a file that gave no access point, and why as far as its counts tell:
+// "FILE: no access points found", "FILE: no access points: 177 networks
+// without a fix (was the GPS on?)", "FILE: no access points: 14 cell towers
+// and 69 Bluetooth devices left out".
+std::string noAccessPointsMessage(std::string_view file, const LogReadCounts& counts);
 // "out of memory while converting FILE".
 std::string outOfMemoryMessage(std::string_view file);
 

@@ -1,12 +1,14 @@
 #include "conversion/WigleAuthMode.h"
 
+#include "conversion/SecurityWords.h"
+
 #include <initializer_list>
 
 namespace tarnivo {
 
 namespace {
 
-// Protection levels from the weakest; Open and Unknown are not levels.
+// Protection levels from the weakest; the other kinds are not levels.
 int levelOf(Security security)
 {
     switch (security) {
@@ -38,8 +40,12 @@ struct TagWords {
     bool psk = false;
     bool sae = false;
     bool eap = false;
+    bool owe = false;
+    bool unknownMode = false; // the log says it does not know
     bool unknownProtection = false;
     bool adHoc = false;
+    int count = 0;
+    bool onlyWpa2 = false; // the one word is WPA2
 
     void note(Security security)
     {
@@ -49,6 +55,7 @@ struct TagWords {
 
     void read(std::string_view word)
     {
+        onlyWpa2 = ++count == 1 && word == "WPA2";
         if (word == "WEP")
             note(Security::Wep);
         else if (word == "WPA")
@@ -63,49 +70,50 @@ struct TagWords {
             psk = true;
         else if (word == "SAE")
             sae = true;
-        else if (isOneOf(word, {"EAP", "ENTERPRISE", "MGT", "802.1X"}))
+        else if (isOneOf(word, {"EAP", "ENTERPRISE", "ENT", "MGT", "802.1X", "SUITE"}))
             eap = true;
+        else if (word == "OWE")
+            owe = true;
         else if (word == "IBSS")
             adHoc = true;
-        else if (word == "WAPI" || word == "OWE")
+        else if (word == "UNKNOWN" || word == "UNDEFINED")
+            unknownMode = true;
+        else if (word == "WAPI")
             unknownProtection = true;
-        // Anything else (ESS, WPS, OPEN, ciphers such as CCMP and TKIP, flags
-        // such as MFPC) says nothing about who may join.
+        // Anything else (ESS, WPS, OPEN, FT, TRANSITION, ciphers such as CCMP
+        // and TKIP, flags such as MFPC) says nothing about who may join.
     }
+
+    bool namesProtection() const { return weakest != Security::Unknown || rsn || psk || sae || eap || owe; }
 };
 
 } // namespace
 
-AuthModeSecurity securityOfAuthMode(std::string_view authMode)
+AuthModeSecurity securityOfAuthMode(std::string_view authMode, AuthModeDialect dialect)
 {
     TagWords words;
-    std::size_t start = 0;
-    bool anyWord = false;
-    for (std::size_t i = 0; i <= authMode.size(); ++i) {
-        const bool separator =
-            i == authMode.size() || std::string_view("[]-_+ ").find(authMode[i]) != std::string_view::npos;
-        if (!separator)
-            continue;
-        if (i > start) {
-            words.read(authMode.substr(start, i - start));
-            anyWord = true;
-        }
-        start = i + 1;
-    }
-    if (words.rsn)
+    forEachSecurityWord(authMode, [&words](std::string_view word) { words.read(word); });
+    const bool owe = words.owe && !words.psk && !words.sae && !words.eap;
+    if (words.rsn && !owe)
         words.note(words.sae && !words.psk ? Security::Wpa3 : Security::Wpa2);
 
     AuthModeSecurity result;
     result.adHoc = words.adHoc;
-    if (words.eap && !words.psk && !words.sae)
+    if (words.unknownMode && !words.namesProtection())
+        result.security = Security::Unknown;
+    else if (dialect == AuthModeDialect::EspMarauder && words.onlyWpa2)
+        result.security = Security::Enterprise;
+    else if (words.eap && !words.psk && !words.sae)
         result.security = Security::Enterprise;
     else if (words.weakest != Security::Unknown)
         result.security = words.weakest;
     else if (words.sae)
         result.security = Security::Wpa3;
+    else if (owe)
+        result.security = Security::EnhancedOpen;
     else if (words.unknownProtection || words.psk || words.eap)
         result.security = Security::Encrypted;
-    else if (anyWord)
+    else if (words.count > 0)
         result.security = Security::Open;
     return result;
 }

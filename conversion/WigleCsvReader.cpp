@@ -1,6 +1,7 @@
 #include "conversion/WigleCsvReader.h"
 
 #include "conversion/LineSplitter.h"
+#include "conversion/LoggedTime.h"
 #include "conversion/RecordFields.h"
 #include "conversion/TextEncoding.h"
 #include "conversion/WigleAuthMode.h"
@@ -126,31 +127,51 @@ struct Columns {
     }
 };
 
-// "2013-04-29 15:59:44" -> "2013-04-29T15:59:44Z", empty when malformed.
-// WiGLE logs times in UTC.
-void readTime(std::string_view firstSeen, std::string& time)
+// Reads a number of minDigits to maxDigits digits at the start of text and
+// the separator after it, when there should be one.
+bool readTimePart(std::string_view& text, std::size_t minDigits, std::size_t maxDigits, char separator, int& value)
 {
-    constexpr std::string_view kPattern = "dddd-dd-dd dd:dd:dd";
-    time.clear();
-    if (firstSeen.size() != kPattern.size())
-        return;
-    for (std::size_t i = 0; i < kPattern.size(); ++i) {
-        const bool digitWanted = kPattern[i] == 'd';
-        const bool digit = firstSeen[i] >= '0' && firstSeen[i] <= '9';
-        if (digitWanted != digit || (!digitWanted && firstSeen[i] != kPattern[i]))
-            return;
-    }
-    time.assign(firstSeen);
-    time[10] = 'T';
-    time += 'Z';
+    std::size_t digits = 0;
+    value = 0;
+    while (digits < text.size() && digits < maxDigits && text[digits] >= '0' && text[digits] <= '9')
+        value = value * 10 + (text[digits++] - '0');
+    if (digits < minDigits)
+        return false;
+    text.remove_prefix(digits);
+    if (separator == '\0')
+        return text.empty();
+    if (text.empty() || text.front() != separator)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// "2013-04-29 15:59:44", and as ESP32 Marauder writes it, "2025-6-7 2:36:2":
+// "2013-04-29T15:59:44Z". WiGLE logs times in UTC. Empty for any other text
+// and for a time loggedTimeText refuses.
+std::string readTime(std::string_view firstSeen)
+{
+    CivilTime time;
+    if (readTimePart(firstSeen, 4, 4, '-', time.year) && readTimePart(firstSeen, 1, 2, '-', time.month) &&
+        readTimePart(firstSeen, 1, 2, ' ', time.day) && readTimePart(firstSeen, 1, 2, ':', time.hour) &&
+        readTimePart(firstSeen, 1, 2, ':', time.minute) && readTimePart(firstSeen, 1, 2, '\0', time.second))
+        return loggedTimeText(time, TimeZone::Utc);
+    return {};
 }
 
 class RowReader {
 public:
-    RowReader(const Columns& columns, LogReadCounts& counts)
-        : m_columns(columns)
-        , m_counts(counts)
+    explicit RowReader(LogReadCounts& counts)
+        : m_counts(counts)
     {
+    }
+
+    // The rows from here on are read with these columns, and their AuthMode
+    // in the dialect of the writer that the section's pre-header names.
+    void startSection(const Columns& columns, AuthModeDialect dialect)
+    {
+        m_columns = columns;
+        m_dialect = dialect;
     }
 
     // Fills record from a row; false when the row is skipped or left out,
@@ -164,14 +185,8 @@ public:
         if (m_fields.size() > m_columns.count && !joinRawSsid(line))
             return skip(lineNumber, WigleSkipReason::kTooManyFields);
 
-        if (m_columns.type != kNoColumn && field(m_columns.type) != kWifiType) {
-            std::string type;
-            readText(m_fields[m_columns.type], type);
-            if (type.empty())
-                type = "untyped";
-            m_counts.leaveOut(type + " row", type + " rows");
-            return false;
-        }
+        if (m_columns.type != kNoColumn && field(m_columns.type) != kWifiType)
+            return leaveOutType(field(m_columns.type));
         bool latitudeIsZero = true;
         bool longitudeIsZero = true;
         const std::string_view latitude = field(m_columns.latitude);
@@ -183,7 +198,7 @@ public:
                 return skip(lineNumber, WigleSkipReason::kBadLongitude);
         }
         if (latitudeIsZero && longitudeIsZero) {
-            m_counts.leaveOut("row without a fix", "rows without a fix");
+            m_counts.leaveOutWithoutFix("row without a fix", "rows without a fix");
             return false;
         }
 
@@ -192,17 +207,37 @@ public:
         readText(m_fields[m_columns.ssid], details.networkName);
         readText(m_fields[m_columns.mac], details.mac);
         fillTokens(record);
-        const AuthModeSecurity security = securityOfAuthMode(field(m_columns.authMode));
+        const AuthModeSecurity security = securityOfAuthMode(field(m_columns.authMode), m_dialect);
         details.security = security.security;
         details.adHoc = security.adHoc;
         details.channel = numberIn<int>(field(m_columns.channel));
         details.signalDbm = numberIn<int>(field(m_columns.rssi));
-        readTime(field(m_columns.firstSeen), details.firstSeenUtc);
+        const std::string_view firstSeen = field(m_columns.firstSeen);
+        details.firstSeen = readTime(firstSeen);
+        if (details.firstSeen.empty() && !firstSeen.empty())
+            ++m_counts.timesNotRead;
         details.altitudeMeters = numberIn<double>(field(m_columns.altitude));
         return true;
     }
 
 private:
+    // Counts a row that is no Wi-Fi network by what it is.
+    bool leaveOutType(std::string_view type)
+    {
+        if (type == "BT" || type == "BLE")
+            m_counts.leaveOut("Bluetooth device", "Bluetooth devices");
+        else if (type == "GSM" || type == "LTE" || type == "WCDMA" || type == "CDMA" || type == "NR")
+            m_counts.leaveOut("cell tower", "cell towers");
+        else if (type.empty())
+            m_counts.leaveOut("untyped row", "untyped rows");
+        else {
+            std::string text;
+            readText(m_fields[m_columns.type], text);
+            m_counts.leaveOut(text + " row", text + " rows");
+        }
+        return false;
+    }
+
     bool skip(std::size_t lineNumber, const char* reason)
     {
         m_counts.skipped.push_back({lineNumber, reason});
@@ -236,12 +271,33 @@ private:
         return true;
     }
 
-    const Columns& m_columns;
+    Columns m_columns;
+    AuthModeDialect m_dialect = AuthModeDialect::Standard;
     LogReadCounts& m_counts;
     std::vector<CsvField> m_fields;
 };
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+bool isPreHeader(std::string_view line) { return line.substr(0, kPreHeaderStart.size()) == kPreHeaderStart; }
+
+// ESP32 Marauder names itself in its pre-header's model, device and board.
+AuthModeDialect dialectOf(std::string_view preHeader)
+{
+    return preHeader.find("Marauder") != std::string_view::npos ? AuthModeDialect::EspMarauder
+                                                                : AuthModeDialect::Standard;
+}
+
+// The columns a column line names; false when it is none, or lacks one that
+// every row needs. Rows are not column lines: no row names a column of
+// latitudes.
+bool readColumnLine(std::string_view line, std::vector<CsvField>& names, Columns& columns)
+{
+    if (line.find("Latitude") == std::string_view::npos || !splitCsvLine(line, names))
+        return false;
+    columns = Columns();
+    return columns.read(names);
+}
 
 } // namespace
 
@@ -253,36 +309,56 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
         text.remove_prefix(kUtf8ByteOrderMark.size());
     LineSplitter lines(text);
     std::size_t lineNumber = 0;
-    std::string_view columnLine;
-    while (!lines.atEnd() && columnLine.empty()) {
-        const std::string_view line = lines.nextLine();
-        ++lineNumber;
-        if (!(lineNumber == 1 && line.substr(0, kPreHeaderStart.size()) == kPreHeaderStart))
-            columnLine = line;
-    }
-    Columns columns;
     std::vector<CsvField> names;
-    if (!splitCsvLine(columnLine, names) || !columns.read(names)) {
-        counts.fail("not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed", lineNumber);
-        return counts;
-    }
-
-    RowReader rows(columns, counts);
+    Columns columns;
+    RowReader rows(counts);
+    AuthModeDialect dialect = AuthModeDialect::Standard;
+    // Logs joined with cat: each pre-header or column line starts a section
+    // of its own columns, and a pre-header's column line comes right after it.
+    bool columnLineDue = true;
+    bool anySection = false;
+    bool sectionReadable = false;
     ApRecord record;
     while (!lines.atEnd()) {
         const std::string_view line = lines.nextLine();
         ++lineNumber;
-        ++counts.lines;
-        if (progress && counts.lines % kRowsBetweenProgress == 0)
-            progress(lines.position());
-        // Kept on purpose: logs appended to one another repeat the column line.
-        if (isBlank(line) || line == columnLine)
+        if (sectionReadable) {
+            ++counts.lines;
+            if (progress && counts.lines % kRowsBetweenProgress == 0)
+                progress(lines.position());
+        }
+        if (isBlank(line))
             continue;
+        if (isPreHeader(line)) {
+            dialect = dialectOf(line);
+            columnLineDue = true;
+            continue;
+        }
+        const bool columnLine = readColumnLine(line, names, columns);
+        if (columnLine || columnLineDue) {
+            if (!columnLine && !anySection) {
+                counts.fail(WigleSkipReason::kNotAColumnLine, lineNumber);
+                return counts;
+            }
+            if (!columnLine)
+                counts.skipped.push_back({lineNumber, WigleSkipReason::kNotAColumnLine});
+            anySection = true;
+            sectionReadable = columnLine;
+            columnLineDue = false;
+            rows.startSection(columns, dialect);
+            continue;
+        }
+        if (!sectionReadable) {
+            counts.leaveOut("row under an unreadable column line", "rows under an unreadable column line");
+            continue;
+        }
         if (rows.read(line, lineNumber, record)) {
             ++counts.records;
             takeRecord(record);
         }
     }
+    if (!anySection)
+        counts.fail(WigleSkipReason::kNotAColumnLine, lineNumber);
     if (progress)
         progress(lines.position());
     return counts;

@@ -22,8 +22,8 @@ namespace tarnivo {
  * CurrentLongitude or Longitude) must be there.
  *
  * Each row is one sighting. Type WIFI (or no Type column) is a Wi-Fi
- * network; BT, BLE, GSM, LTE, WCDMA, CDMA and NR rows are Bluetooth devices
- * and cell towers, left out and counted by type, as are rows without a fix
+ * network; BT and BLE rows are Bluetooth devices, GSM, LTE, WCDMA, CDMA and
+ * NR rows cell towers, left out and counted as such, as are rows without a fix
  * (both coordinates 0, or both empty). Coordinates are signed decimal
  * degrees, kept as written less leading zeros.
  *
@@ -33,11 +33,24 @@ namespace tarnivo {
  * are counted from the right and the rest joins into the SSID. SSIDs are
  * UTF-8; one that is not valid UTF-8 is read as Latin-1.
  *
+ * FirstSeen is UTC, "2013-04-29 15:59:44", or "2025-6-7 2:36:2" as ESP32
+ * Marauder writes it. A time that cannot be, or one before 1990 (the WiGLE
+ * app writes "1970-01-01 00:00:00" for no time), leaves its row without a
+ * time, and is counted.
+ *
+ * Logs joined with cat hold several sections: each pre-header or column line
+ * starts one, and its rows are read with its own columns. The pre-header
+ * also names the writer, whose AuthMode dialect the section's rows are read
+ * in (WigleAuthMode.h).
+ *
  * A row that cannot be read is skipped with its line number and reason.
- * A log whose column line lacks a needed column fails as a whole.
+ * A log whose first column line lacks a needed column fails as a whole; a
+ * later one is skipped, and its section's rows are left out and counted.
  */
 
 namespace WigleSkipReason {
+inline constexpr const char* kNotAColumnLine =
+    "not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed";
 inline constexpr const char* kUnclosedQuote = "a quoted field has no closing quote before the next comma";
 inline constexpr const char* kTooFewFields = "fewer fields than the column line names";
 inline constexpr const char* kTooManyFields = "more fields than the column line names, and the SSID is quoted";

@@ -97,7 +97,7 @@ std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, co
     if (!report.counts.skipped.empty())
         messages.push_back(skippedLinesMessage(report.counts.skipped, fileName));
     if (report.counts.records == 0)
-        messages.push_back(noAccessPointsMessage(fileName));
+        messages.push_back(noAccessPointsMessage(fileName, report.counts));
     return messages;
 }
 

@@ -196,7 +196,7 @@ private:
         if (!isPosition(latitude, longitude)) {
             sample = strongestFix(entry.samples);
             if (!sample) {
-                m_counts.leaveOut("access point without a fix", "access points without a fix");
+                m_counts.leaveOutWithoutFix("access point without a fix", "access points without a fix");
                 return;
             }
             latitude = sample->fix->latitude;
@@ -228,7 +228,7 @@ private:
             details.dataRateKbps = static_cast<int>(entry.dataRate) * 100;
         const std::optional<std::int64_t> seconds = unixSecondsOfFiletime(entry.firstSeen);
         if (seconds && *seconds < kYear10000)
-            details.firstSeenUtc = isoUtc(*seconds);
+            details.firstSeen = isoUtc(*seconds);
         details.scannerName = exportTextAsUtf8(entry.name);
     }
 

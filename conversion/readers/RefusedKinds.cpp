@@ -2,6 +2,7 @@
 
 #include "conversion/readers/TextShape.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -54,6 +55,16 @@ std::string kismetHint(std::string_view fileName)
         shellWord(std::string(stem) + ".csv") + ", then convert that";
 }
 
+// airodump-ng's own CSVs hold no position of a network: its -01.csv begins
+// with a blank line and then its column line, its .kismet.csv with the
+// column line of Kismet's old CSV.
+bool isAirodumpCsv(std::string_view bytes)
+{
+    const std::size_t start = std::min(bytes.find_first_not_of("\r\n"), bytes.size());
+    return startsWithAny(
+        bytes.substr(start), {"BSSID, First time seen, Last time seen,"sv, "Network;NetType;ESSID;BSSID;"sv});
+}
+
 struct RefusedKind {
     std::function<bool(std::string_view firstBytes, std::string_view fileName)> matches;
     std::function<std::string(std::string_view fileName)> hint;
@@ -69,6 +80,10 @@ const std::vector<RefusedKind>& refusedKinds()
                  (bytes.find("CREATE TABLE KISMET") != std::string_view::npos || endsWith(fileName, kKismetEnding));
          },
             kismetHint},
+        {[](std::string_view bytes, std::string_view) { return isAirodumpCsv(bytes); },
+            [](std::string_view) {
+                return std::string("an airodump-ng CSV: convert the .kismet.netxml written beside it");
+            }},
         {[](std::string_view bytes, std::string_view) {
              return startsWithAny(bytes,
                  {"\xD4\xC3\xB2\xA1"sv, "\xA1\xB2\xC3\xD4"sv, "\x4D\x3C\xB2\xA1"sv, "\xA1\xB2\x3C\x4D"sv,

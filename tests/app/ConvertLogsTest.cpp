@@ -66,7 +66,7 @@ TEST_F(ConvertLogs, PutsLogsOfEveryFormatOnOneMap)
     const CommandRun run = convert({summary, wigle, netxml, "-o", m_folder.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "Converted 3 files: 53 access points taken, 0 lines skipped, 14 GSM rows left out" + wrote());
+    EXPECT_EQ(run.out, "Converted 3 files: 53 access points taken, 0 lines skipped, 14 cell towers left out" + wrote());
 }
 
 TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
@@ -79,9 +79,10 @@ TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
         wigle + ":8: skipped: latitude is not decimal degrees from -90 to 90\n" + netxml +
-            ": no access points found\n");
+            ": no access points: 1 probe left out\n");
     EXPECT_EQ(run.out,
-        "Converted 2 files: 1 access point taken, 1 line skipped, 2 BLE rows, 1 GSM row, 1 row without a fix and 1 "
+        "Converted 2 files: 1 access point taken, 1 line skipped, 2 Bluetooth devices, 1 cell tower, 1 row without a "
+        "fix and 1 "
         "probe left out" +
             wrote());
 }
@@ -130,7 +131,7 @@ TEST_P(ConvertLogsRefused, AmongGoodFilesLetsThemConvert)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, bad + c.message + "\n");
     EXPECT_EQ(
-        run.out, "Converted 1 of 2 files: 13 access points taken, 0 lines skipped, 14 GSM rows left out" + wrote());
+        run.out, "Converted 1 of 2 files: 13 access points taken, 0 lines skipped, 14 cell towers left out" + wrote());
     EXPECT_NE(readTestFile(path("GoogleEarth.kml")).find("<Placemark>"), std::string::npos);
 }
 
@@ -161,9 +162,69 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
             "<?xml version=\"1.0\"?>\n<!DOCTYPE detection-run [<!ENTITY e SYSTEM \"/etc/hostname\">]>\n"
             "<detection-run><wireless-network><SSID><essid>&e;</essid></SSID></wireless-network></detection-run>\n",
             ":2:59: the log declares entities, which a netxml never does"},
+        RefusedCase {"AirodumpCsv", "drive-01.csv",
+            "\r\nBSSID, First time seen, Last time seen, channel, Speed, Privacy, Cipher, Authentication, Power, "
+            "# beacons, # IV, LAN IP, ID-length, ESSID, Key\r\n"
+            "30:40:50:60:70:81, 2026-03-14 09:00:05, 2026-03-14 09:04:40,  6, 130, WPA3, CCMP, SAE, -61, 120, 0,"
+            "   0.  0.  0.  0,   6, Garden, \r\n",
+            ": an airodump-ng CSV: convert the .kismet.netxml written beside it"},
+        RefusedCase {"AirodumpKismetCsv", "drive-01.kismet.csv",
+            "Network;NetType;ESSID;BSSID;Info;Channel;Cloaked;Encryption;Decrypted;MaxRate;MaxSeenRate;Beacon;LLC;"
+            "Data;Crypt;Weak;Total;Carrier;Encoding;FirstTime;LastTime;BestQuality;BestSignal;BestNoise;GPSMinLat;"
+            "GPSMinLon;GPSMinAlt;GPSMinSpd;GPSMaxLat;GPSMaxLon;GPSMaxAlt;GPSMaxSpd;GPSBestLat;GPSBestLon;GPSBestAlt;"
+            "DataSize;IPType;IP;\n"
+            "1;infrastructure;Garden;30:40:50:60:70:81;;6;No;WPA3,AES-CCM,SAE;No;130.0;130.0;120;0;0;0;0;120;;;"
+            "Sat Mar 14 09:00:05 2026;Sat Mar 14 09:04:40 2026;0;-61;0;0.000000;0.000000;0.000000;0.000000;0.000000;"
+            "0.000000;0.000000;0.000000;0.000000;0.000000;0.000000;0;None;0.0.0.0;\n",
+            ": an airodump-ng CSV: convert the .kismet.netxml written beside it"},
         RefusedCase {"WigleWithoutCoordinates", "log.csv", "WigleWifi-1.4,appRelease=1\nMAC,SSID,Type\n",
             ":2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed"}),
     CaseName());
+
+struct EmptyLogCase : NamedCase {
+    const char* fileName;
+    std::string contents;
+    std::string message; // what follows "FILE: " on standard error
+};
+
+class ConvertLogsWithoutAccessPoints : public ConvertLogs, public testing::WithParamInterface<EmptyLogCase> { };
+
+// A log that gives no access point says why, as far as its counts tell.
+TEST_P(ConvertLogsWithoutAccessPoints, SaysWhy)
+{
+    const std::string good = write("good.csv", readTestFile(testDataPath("stumbler-tsv-wigle.csv")));
+    const std::string empty = write(GetParam().fileName, GetParam().contents);
+    const CommandRun run = convert({good, empty, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, empty + ": " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, ConvertLogsWithoutAccessPoints,
+    testing::Values(
+        EmptyLogCase {"NetxmlWithoutGps", "drive.netxml", readTestFile(testDataPath("netxml_times_without_gps.netxml")),
+            "no access points: 2 networks without a fix (was the GPS on?)"},
+        EmptyLogCase {"OnlyBluetoothAndCells", "drive.csv",
+            kWigleHeader + wigleRow("tower", "GSM") + wigleRow("buds", "BLE") + wigleRow("5G", "NR") +
+                wigleRow("watch", "BT"),
+            "no access points: 2 cell towers and 2 Bluetooth devices left out"},
+        EmptyLogCase {"CellsAndRowsWithoutAFix", "drive.csv",
+            kWigleHeader + wigleRow("tower", "GSM") + wigleRow("home", "WIFI", "0", "0"),
+            "no access points: 1 cell tower and 1 row without a fix left out"},
+        EmptyLogCase {"NothingButTheHeader", "drive.csv", kWigleHeader, "no access points found"}),
+    CaseName());
+
+// Logs as today's scanners write them, and as users join them, counted in
+// the summary line: times that are no time, sections of their own columns.
+TEST_F(ConvertLogs, CountsTheTimesItCannotRead)
+{
+    const std::string wigle = write("a.csv", readTestFile(testDataPath("wigle_epoch_zero_times.csv")));
+    const std::string joined = write("b.csv", readTestFile(testDataPath("wigle_14_joined_to_16.csv")));
+    const CommandRun run = convert({"--details", wigle, joined, "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, run.out.find(". Wrote")),
+        "Converted 2 files: 7 access points taken, 0 lines skipped, 2 times not read");
+}
 
 // A log that fails after it has given access points cannot take them back:
 // the whole run is dropped and nothing written.

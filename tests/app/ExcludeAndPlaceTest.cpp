@@ -49,7 +49,7 @@ constexpr const char* kExcludeList =
 struct ModeCase : NamedCase {
     std::vector<std::string> options;
     std::vector<std::string> files;
-    std::string counts; // the summary line's counts after the records and lines
+    std::string counts; // the summary line after "Converted 1 file: ", up to ". Wrote"
     std::size_t kept; // markers on the map
     std::size_t pathLines;
 };
@@ -72,8 +72,7 @@ TEST_P(ExcludedFromEveryOutput, LeavesNoTraceOfWhatItNames)
     std::filesystem::create_directory(path("out"));
     const CommandRun run = convert(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.substr(0, run.out.find(". Wrote")),
-        "Converted 1 file: 11 access points taken, 0 lines skipped, " + GetParam().counts);
+    EXPECT_EQ(run.out.substr(0, run.out.find(". Wrote")), "Converted 1 file: " + GetParam().counts);
     for (const std::string& file : GetParam().files) {
         const std::string text = readTestFile(outputPath(path("out"), file));
         for (const char* trace : {"Mine", "00:11:22:33:44:55", "Office", "aa:bb:cc:dd", "Home", "nomap", "Cafe",
@@ -89,13 +88,14 @@ TEST_P(ExcludedFromEveryOutput, LeavesNoTraceOfWhatItNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ExcludedFromEveryOutput,
-    testing::Values(ModeCase {"Default", {}, {"map.html", "GoogleEarth.kml"}, "8 access points excluded", 3, 0},
-        ModeCase {
-            "Details", {"--details"}, {"map.html", "GoogleEarth.kml", "map.geojson"}, "8 access points excluded", 3, 2},
+    testing::Values(ModeCase {"Default", {}, {"map.html", "GoogleEarth.kml"},
+                        "11 access points taken, 0 lines skipped, 8 access points excluded", 3, 0},
+        ModeCase {"Details", {"--details"}, {"map.html", "GoogleEarth.kml", "map.geojson"},
+            "11 access points taken, 0 lines skipped, 8 access points excluded", 3, 2},
         ModeCase {"OnePerAp", {"--one-per-ap"}, {"map.html", "GoogleEarth.kml"},
-            "3 records merged into another of the same MAC, 6 access points excluded", 2, 0},
+            "11 records, 8 access points, 0 lines skipped, 6 access points excluded", 2, 0},
         ModeCase {"OnePerApWithDetails", {"--one-per-ap", "--details"}, {"map.html", "GoogleEarth.kml", "map.geojson"},
-            "3 records merged into another of the same MAC, 6 access points excluded", 2, 2}),
+            "11 records, 8 access points, 0 lines skipped, 6 access points excluded", 2, 2}),
     CaseName());
 
 class ExcludeAndPlace : public testing::Test {

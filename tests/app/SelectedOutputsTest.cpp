@@ -70,9 +70,8 @@ TEST_F(SelectedOutputs, OnePerApMergesAcrossRecordsAndFiles)
     const CommandRun run = convert({"--one-per-ap", mixed, mixed, "-o", m_folder.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-        "Converted 2 files: 16 access points taken, 0 lines skipped, 9 records merged into another of the same MAC. "
-        "Wrote " +
-            path("map.html") + " and " + path("GoogleEarth.kml") + "\n");
+        "Converted 2 files: 16 records, 7 access points, 0 lines skipped. Wrote " + path("map.html") + " and " +
+            path("GoogleEarth.kml") + "\n");
     const std::string page = readTestFile(path("map.html"));
     EXPECT_EQ(occurrences(page, "new GMarker("), 7u);
     EXPECT_EQ(occurrences(readTestFile(path("GoogleEarth.kml")), "<Placemark>"), 7u);
@@ -83,15 +82,14 @@ TEST_F(SelectedOutputs, OnePerApMergesAcrossRecordsAndFiles)
     EXPECT_FALSE(std::filesystem::exists(path("map.geojson")));
 }
 
-// Every MAC of this export is its own: the outputs are the default ones,
-// and the summary line says nothing of merging.
+// Every MAC of this export is its own: the outputs are the default ones.
 TEST_F(SelectedOutputs, OnePerApWithoutRepeatsMergesNothing)
 {
     const CommandRun run =
         convert({"--one-per-ap", testDataPath("gpsbabel-netstumbler.kivel"), "-o", m_folder.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-        "Converted 1 file: 37 access points taken, 0 lines skipped. Wrote " + path("map.html") + " and " +
+        "Converted 1 file: 37 records, 37 access points, 0 lines skipped. Wrote " + path("map.html") + " and " +
             path("GoogleEarth.kml") + "\n");
     expectMatchesGolden(textOfFile(path("map.html")), "gpsbabel-netstumbler.map.html");
     expectMatchesGolden(textOfFile(path("GoogleEarth.kml")), "gpsbabel-netstumbler.kml");
@@ -102,7 +100,7 @@ TEST_F(SelectedOutputs, OnePerApWithDetailsKeepsTheBestSnr)
     const CommandRun run = convert({"--details", "--one-per-ap", "--place", "snr",
         testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find(", 1 record merged into another of the same MAC. "), std::string::npos);
+    EXPECT_NE(run.out.find(": 8 records, 7 access points, "), std::string::npos) << run.out;
     const std::string geoJson = readTestFile(path("map.geojson"));
     EXPECT_EQ(occurrences(geoJson, "\"type\": \"Feature\""), 7u);
     EXPECT_EQ(occurrences(geoJson, "\"Pike Market\""), 1u);
@@ -130,8 +128,7 @@ TEST_F(SelectedOutputs, OnePerApMergesAMacWrittenInEitherCaseAcrossFormats)
     EXPECT_EQ(run.err, "");
     // The WiGLE log sees Thomson44BE50 twice; GUEST is in both files.
     EXPECT_EQ(run.out,
-        "Converted 2 files: 14 access points taken, 0 lines skipped, 14 GSM rows left out, 2 records merged into "
-        "another of the same MAC. Wrote " +
+        "Converted 2 files: 14 records, 12 access points, 0 lines skipped, 14 cell towers left out. Wrote " +
             outputPath(output, "map.html") + " and " + outputPath(output, "GoogleEarth.kml") + "\n");
     EXPECT_EQ(occurrences(readTestFile(outputPath(output, "map.html")), "new GMarker("), 12u);
     // The record kept is the summary's, for its SNR.
@@ -166,10 +163,30 @@ TEST_P(LogDetails, GivesTheFinerClasses)
 
 INSTANTIATE_TEST_SUITE_P(Logs, LogDetails,
     testing::Values(LogDetailsCase {"Wigle", "stumbler-tsv-wigle.csv",
-                        "13 access points taken, 0 lines skipped, 14 GSM rows left out"},
+                        "13 access points taken, 0 lines skipped, 14 cell towers left out"},
         LogDetailsCase {"Netxml", "kis2kml-kismet.netxml",
-            "3 access points taken, 0 lines skipped, no path: no record has a time"}),
+            "3 access points taken, 0 lines skipped, no path: no record has a UTC time"},
+        LogDetailsCase {
+            "MarauderUnpaddedTimes", "marauder_unpadded_times.csv", "4 access points taken, 0 lines skipped"},
+        LogDetailsCase {"WigleEpochZeroTimes", "wigle_epoch_zero_times.csv",
+            "4 access points taken, 0 lines skipped, 2 times not read"},
+        LogDetailsCase {"Wigle14JoinedTo16", "wigle_14_joined_to_16.csv", "3 access points taken, 0 lines skipped"}),
     CaseName());
+
+// The WiGLE app writes 1970 for a sighting it has no time for: that is no
+// sighting's time, so it neither comes first nor stretches the span.
+TEST_F(SelectedOutputs, OnePerApKeepsTheTimesOfRealSightings)
+{
+    const CommandRun run =
+        convert({"--one-per-ap", "--details", testDataPath("wigle_epoch_zero_times.csv"), "-o", m_folder.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string geoJson = readTestFile(path("map.geojson"));
+    EXPECT_NE(geoJson.find("\"sightings\": 3"), std::string::npos) << geoJson;
+    EXPECT_NE(geoJson.find("\"first_seen\": \"2026-03-14T09:12:01Z\", \"last_seen\": \"2026-03-14T09:12:07Z\""),
+        std::string::npos)
+        << geoJson;
+    EXPECT_EQ(geoJson.find("1970"), std::string::npos);
+}
 
 TEST_F(SelectedOutputs, UnreadableFileWritesNothing)
 {

@@ -54,7 +54,8 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
     builder.finish();
 
     EXPECT_EQ(dataOf(page.text()),
-        "{\"classes\": [[\"open\", \"Open\"], [\"encrypted\", \"Encrypted\"], [\"wep\", \"WEP\"], [\"wpa\", \"WPA\"], "
+        "{\"classes\": [[\"open\", \"Open\"], [\"enhanced-open\", \"Enhanced Open\"], [\"encrypted\", \"Encrypted\"], "
+        "[\"wep\", \"WEP\"], [\"wpa\", \"WPA\"], "
         "[\"wpa2\", \"WPA2\"], [\"wpa3\", \"WPA3\"], [\"enterprise\", \"Enterprise\"], [\"unknown\", \"Security "
         "unknown\"], [\"ad-hoc\", \"Ad-hoc\"], [\"hidden\", \"Hidden\"]],\r\n"
         "\"path\": [[47.5,-122.25,47.625,-122.375],\r\n[-33.5,151,-33.25,151.125,-33,151.5]],\r\n"

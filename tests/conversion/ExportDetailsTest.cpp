@@ -33,7 +33,7 @@ ApDetails details(std::string name, std::string mac, Security security)
 ApDetails linksys()
 {
     ApDetails expected = details("linksys", "0f:06:25:77:0d:1f", Security::Open);
-    expected.firstSeenUtc = "2004-06-05T01:22:09Z";
+    expected.firstSeen = "2004-06-05T01:22:09Z";
     expected.snrDb = 24;
     expected.signalDbm = -76;
     expected.noiseDbm = -100;
@@ -67,7 +67,7 @@ TEST_P(ExportDetails, ReadsTheFieldsAfterThePlace)
     EXPECT_EQ(actual.noiseDbm, expected.noiseDbm);
     EXPECT_EQ(actual.snrDb, expected.snrDb);
     EXPECT_EQ(actual.dataRateKbps, expected.dataRateKbps);
-    EXPECT_EQ(actual.firstSeenUtc, expected.firstSeenUtc);
+    EXPECT_EQ(actual.firstSeen, expected.firstSeen);
     EXPECT_EQ(actual.scannerName, expected.scannerName);
 }
 
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
                     d.networkName = "silicon";
                     d.mac = "0f:30:bd:c1:3b:16";
                     d.security = Security::Encrypted;
-                    d.firstSeenUtc = "2004-06-05T01:25:10Z";
+                    d.firstSeen = "2004-06-05T01:25:10Z";
                     d.snrDb = 29;
                     d.signalDbm = -71;
                 })},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
             changed(details("Richard", "4a:e2:7d:43:b0:49", Security::Open),
                 [](ApDetails& d) {
                     d.adHoc = true;
-                    d.firstSeenUtc = "2004-06-05T02:45:06Z";
+                    d.firstSeen = "2004-06-05T02:45:06Z";
                     d.snrDb = 20;
                     d.signalDbm = -80;
                     d.noiseDbm = -100;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
             "( hhonors )\tBSS\t( 00:23:EA:7D:15:A0 )\t05:38:01 (GMT)\t[ 19 19 0 ]\t# ( Cisco Systems )\t0001\t0800\t0",
             changed(details("hhonors", "00:23:EA:7D:15:A0", Security::Open),
                 [](ApDetails& d) {
-                    d.firstSeenUtc = "2013-08-17T05:38:01Z";
+                    d.firstSeen = "2013-08-17T05:38:01Z";
                     d.snrDb = 19;
                     d.signalDbm = -130;
                     d.channel = 11;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
             "( a )\tBSS\t( 00:01 )\t01:22:09 (GMT)\t[ 24 73 49 ]\t# (  )\t0001\t00000042\t100",
             changed(details("a", "00:01", Security::Open),
                 [](ApDetails& d) {
-                    d.firstSeenUtc = "2004-06-05T01:22:09Z";
+                    d.firstSeen = "2004-06-05T01:22:09Z";
                     d.snrDb = 24;
                     d.signalDbm = -76;
                     d.noiseDbm = -100;
@@ -138,16 +138,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
                     d.networkName = "";
                     d.mac = "0f:40:96:44:c0:cc";
                     d.security = Security::Encrypted;
-                    d.firstSeenUtc = "2004-06-05T01:24:16Z";
+                    d.firstSeen = "2004-06-05T01:24:16Z";
                     d.snrDb = 16;
                     d.signalDbm = -84;
                 })},
-        DetailsCase {"NoDateLineLeavesTheTimeOut", "", kLinksys,
-            changed(linksys(), [](ApDetails& d) { d.firstSeenUtc.clear(); })},
+        DetailsCase {
+            "NoDateLineLeavesTheTimeOut", "", kLinksys, changed(linksys(), [](ApDetails& d) { d.firstSeen.clear(); })},
         DetailsCase {"MalformedDateLineLeavesTheTimeOut", "# $DateGMT: 2004-13-05", kLinksys,
-            changed(linksys(), [](ApDetails& d) { d.firstSeenUtc.clear(); })},
+            changed(linksys(), [](ApDetails& d) { d.firstSeen.clear(); })},
         DetailsCase {"OtherCommentLinesChangeNothing", "# $Creator: Network Stumbler Version 0.4.0", kLinksys,
-            changed(linksys(), [](ApDetails& d) { d.firstSeenUtc.clear(); })},
+            changed(linksys(), [](ApDetails& d) { d.firstSeen.clear(); })},
         DetailsCase {"MalformedFlagsLeaveTheSecurityUnknown", kDateLine,
             "( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\t01:22:09 (GMT)\t[ 24 73 49 ]\t# (  "
             ")\t00x1\t00000040\t100\t110\t6",
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ExportDetails,
         DetailsCase {"MalformedTime", kDateLine,
             "( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\t25:22:09 (GMT)\t[ 24 73 49 ]\t# (  "
             ")\t0001\t00000040\t100\t110\t6",
-            changed(linksys(), [](ApDetails& d) { d.firstSeenUtc.clear(); })},
+            changed(linksys(), [](ApDetails& d) { d.firstSeen.clear(); })},
         DetailsCase {"LevelsOfAnotherShapeAreLeftOut", kDateLine,
             "( linksys )\tBSS\t( 0f:06:25:77:0d:1f )\t01:22:09 (GMT)\t[  76  ]\t# (  )\t0001\t00000040\t100\t110\t6",
             changed(linksys(),
@@ -205,14 +205,14 @@ TEST(ExportDetails, EveryRecordGetsItsOwnDetailsThroughTheReader)
     const LogReadCounts counts = readExport(text, [&](ApRecord& record) { taken.push_back(record.details); });
     EXPECT_TRUE(counts.skipped.empty());
     ASSERT_EQ(taken.size(), 3u);
-    EXPECT_EQ(taken[0].firstSeenUtc, "2004-06-05T23:59:59Z");
+    EXPECT_EQ(taken[0].firstSeen, "2004-06-05T23:59:59Z");
     EXPECT_EQ(taken[0].security, Security::Unknown);
     EXPECT_EQ(taken[0].snrDb, 1);
     EXPECT_EQ(taken[1].networkName, "b");
-    EXPECT_EQ(taken[1].firstSeenUtc, "2004-06-06T00:00:01Z");
+    EXPECT_EQ(taken[1].firstSeen, "2004-06-06T00:00:01Z");
     EXPECT_EQ(taken[1].snrDb, std::nullopt);
     EXPECT_EQ(taken[2].mac, "00:03");
-    EXPECT_EQ(taken[2].firstSeenUtc, "");
+    EXPECT_EQ(taken[2].firstSeen, "");
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST_P(LogGoldenOutput, GivesTheSameBytesUnderAnyName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, LogGoldenOutput,
-    testing::Values(GoldenLog {"WigleAndroidLog", "stumbler-tsv-wigle", "stumbler-tsv-wigle.csv", 13, {"14 GSM rows"}},
+    testing::Values(
+        GoldenLog {"WigleAndroidLog", "stumbler-tsv-wigle", "stumbler-tsv-wigle.csv", 13, {"14 cell towers"}},
         GoldenLog {"KismetNetxml", "kis2kml-kismet", "kis2kml-kismet.netxml", 3, {}},
         GoldenLog {"NetStumblerExport", "gpsbabel-netstumbler", "gpsbabel-netstumbler.kivel", 37, {}}),
     CaseName());

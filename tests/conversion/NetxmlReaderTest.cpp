@@ -65,6 +65,10 @@ TEST(NetxmlReader, ReadsTheKismetFixture)
     EXPECT_EQ(records[1].details.channel, 6);
     EXPECT_EQ(records[2].Ssid, "nullid");
     EXPECT_EQ(records[2].details.security, Security::Wep);
+    // Kismet's times are the logging machine's, without a zone.
+    EXPECT_EQ(records[0].details.firstSeen, "2016-12-12T13:17:58");
+    EXPECT_EQ(records[0].details.lastSeen, "2016-12-12T13:18:46");
+    EXPECT_EQ(counts.timesNotRead, 0u);
 }
 
 struct NetworkCase : NamedCase {
@@ -126,6 +130,70 @@ INSTANTIATE_TEST_SUITE_P(Networks, NetxmlNetwork,
         NetworkCase {"Latin1Essid",
             network("<SSID><essid cloaked=\"false\">caf\xE9</essid></SSID>" + kBssid + gps("-31.9", "115.8")),
             {"-31.9 115.8 caf\xC3\xA9"}, {}, {}}),
+    CaseName());
+
+struct SecurityCase : NamedCase {
+    std::vector<std::string> elements;
+    Security security;
+};
+
+class NetxmlSecurity : public testing::TestWithParam<SecurityCase> { };
+
+TEST_P(NetxmlSecurity, NamesTheWeakestProtectionOffered)
+{
+    std::string elements;
+    for (const std::string& element : GetParam().elements)
+        elements += "<encryption>" + element + "</encryption>";
+    const std::vector<ApRecord> records =
+        readRecords(netxml(network("<SSID>" + elements + "<essid>home</essid></SSID>" + kBssid + gps("1", "2"))));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].details.security, GetParam().security);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, NetxmlSecurity,
+    testing::Values(SecurityCase {"KismetOpen", {"None"}, Security::Open},
+        SecurityCase {"KismetWep", {"WEP"}, Security::Wep},
+        SecurityCase {"KismetWpaTkip", {"WEP", "WPA+TKIP", "WPA+PSK"}, Security::Wpa},
+        SecurityCase {"KismetWpa2", {"WEP", "WPA+PSK", "WPA+AES-CCM"}, Security::Wpa2},
+        SecurityCase {"KismetEnterprise", {"WEP", "WPA+PEAP", "WPA+AES-CCM"}, Security::Enterprise},
+        SecurityCase {"AirodumpWpa3", {"WPA2", "WPA+AES-CCM", "WPA+SAE"}, Security::Wpa3},
+        SecurityCase {"AirodumpWpa3Transition", {"WPA2", "WPA+AES-CCM", "WPA+PSK", "WPA+SAE"}, Security::Wpa2},
+        SecurityCase {"AirodumpOwe", {"WPA+AES-CCM", "WPA+OWE"}, Security::EnhancedOpen},
+        SecurityCase {"AirodumpEnterprise", {"WPA2", "WPA+AES-CCM", "WPA+MGT"}, Security::Enterprise},
+        SecurityCase {"OldAirodumpOneElementMixed", {"WPA2 WPA AES-CCM TKIP"}, Security::Wpa},
+        SecurityCase {"OldAirodumpOneElementWpa2", {"WPA2 AES-CCM PSK"}, Security::Wpa2},
+        SecurityCase {"NoElement", {}, Security::Unknown}),
+    CaseName());
+
+struct TimeCase : NamedCase {
+    std::string firstTime;
+    std::string firstSeen; // as kept
+    std::size_t timesNotRead;
+};
+
+class NetxmlTime : public testing::TestWithParam<TimeCase> { };
+
+TEST_P(NetxmlTime, KeepsTheLoggersLocalTime)
+{
+    LogReadCounts counts;
+    const std::vector<ApRecord> records =
+        readRecords(netxml("<wireless-network type=\"infrastructure\" first-time=\"" + GetParam().firstTime + "\">" +
+                        kBssid + gps("1", "2") + "</wireless-network>\n"),
+            &counts);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].details.firstSeen, GetParam().firstSeen);
+    EXPECT_EQ(counts.timesNotRead, GetParam().timesNotRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NetxmlTime,
+    testing::Values(TimeCase {"Kismet", "Mon Dec 12 13:17:58 2016", "2016-12-12T13:17:58", 0},
+        TimeCase {"DayPaddedBySpace", "Fri Jun  7 02:36:02 2024", "2024-06-07T02:36:02", 0},
+        TimeCase {"Missing", "", "", 0}, TimeCase {"ClockNeverSet", "Thu Jan  1 00:00:12 1970", "", 1},
+        TimeCase {"NoSuchMonth", "Mon Foo 12 13:17:58 2016", "", 1},
+        TimeCase {"NoSuchDay", "Mon Feb 30 13:17:58 2016", "", 1},
+        TimeCase {"Hour25", "Mon Dec 12 25:17:58 2016", "", 1},
+        TimeCase {"TrailingWords", "Mon Dec 12 13:17:58 2016 UTC", "", 1},
+        TimeCase {"IsoInstead", "2016-12-12T13:17:58Z", "", 1}),
     CaseName());
 
 struct HostileCase : NamedCase {

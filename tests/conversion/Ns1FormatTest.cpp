@@ -63,8 +63,8 @@ std::string recordText(const ApRecord& record)
                 : d.security == Security::Open ? " open"
                                                : " ?") +
         " ch " + optionalText(d.channel) + " sig " + optionalText(d.signalDbm) + " noise " + optionalText(d.noiseDbm) +
-        " snr " + optionalText(d.snrDb) + " rate " + optionalText(d.dataRateKbps) + " first " + d.firstSeenUtc +
-        " alt " + (d.altitudeMeters ? std::to_string(*d.altitudeMeters) : "-") + " name " + d.scannerName;
+        " snr " + optionalText(d.snrDb) + " rate " + optionalText(d.dataRateKbps) + " first " + d.firstSeen + " alt " +
+        (d.altitudeMeters ? std::to_string(*d.altitudeMeters) : "-") + " name " + d.scannerName;
 }
 
 struct Read {

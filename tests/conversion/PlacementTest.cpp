@@ -77,7 +77,7 @@ ApRecord sighting(const char* ssid, const char* mac, const char* latitude, const
     made.Longitude = longitude;
     made.details.mac = mac;
     made.details.signalDbm = dBm;
-    made.details.firstSeenUtc = time;
+    made.details.firstSeen = time;
     return made;
 }
 
@@ -107,8 +107,8 @@ TEST(OnePerAccessPoint, PowerPlacesAtTheWeightedCentroid)
     EXPECT_EQ(placed.Longitude, "20.0000000");
     EXPECT_EQ(placed.Ssid, "a2"); // the strongest record's name and details
     EXPECT_EQ(placed.details.sightings, 3);
-    EXPECT_EQ(placed.details.firstSeenUtc, "2024-05-01T12:00:00Z");
-    EXPECT_EQ(placed.details.lastSeenUtc, "2024-05-01T12:07:00Z");
+    EXPECT_EQ(placed.details.firstSeen, "2024-05-01T12:00:00Z");
+    EXPECT_EQ(placed.details.lastSeen, "2024-05-01T12:07:00Z");
     // From 10.0100833 to 10.000 is 0.0100833 degrees.
     EXPECT_NEAR(*placed.details.spreadMetres, 1121.2, 0.5);
     EXPECT_EQ(kept.mergedCount(), 2u);
@@ -137,8 +137,8 @@ TEST(OnePerAccessPoint, OneSightingKeepsItsPlaceAsWritten)
     EXPECT_EQ(placed.details.sightings, 1);
     EXPECT_EQ(placed.details.spreadMetres, 0.0);
     // A time that cannot be read stays as the log wrote it, alone.
-    EXPECT_EQ(placed.details.firstSeenUtc, "2004-13-01T00:00:00Z");
-    EXPECT_EQ(placed.details.lastSeenUtc, "");
+    EXPECT_EQ(placed.details.firstSeen, "2004-13-01T00:00:00Z");
+    EXPECT_EQ(placed.details.lastSeen, "");
     EXPECT_EQ(kept.records()[1].details.sightings, 0); // no MAC: not merged
 }
 
@@ -158,7 +158,7 @@ TEST(OnePerAccessPoint, SightingsBesideARecordStandForItsPlace)
     EXPECT_EQ(placed.details.sightings, 3);
     // The strongest sample, not the record's place, which is a weaker one.
     EXPECT_EQ(placed.Latitude, "10.0020000");
-    EXPECT_EQ(placed.details.firstSeenUtc, "2024-05-01T12:00:10Z");
+    EXPECT_EQ(placed.details.firstSeen, "2024-05-01T12:00:10Z");
 }
 
 // The median distance in metres from where rule places each access point of

@@ -105,11 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, WigleCsvRow,
             {named("say \"hi\"", "say\"hi\"")}, {}, {}},
         RowCase {"RawSsidWithCommas", kHeader14 + row("a,b-c, d"), {named("a,b-c, d", "a,bc,d")}, {}, {}},
         RowCase {"EmptySsid", kHeader14 + row(""), {named("", "nullid")}, {}, {}},
-        RowCase {"BleAndGsmRows",
+        RowCase {"BluetoothAndCellRows",
             kHeader14 + row("buds", "47.6205", "-122.3493", "BLE") + row("home") +
                 row("Globe", "14.6520894", "121.04639696", "GSM", "51502_30204_209979898") +
-                row("watch", "47.6205", "-122.3493", "BLE"),
-            {kSpaceNeedle}, {}, {"2 BLE row", "1 GSM row"}},
+                row("watch", "47.6205", "-122.3493", "BT") + row("5G", "47.6205", "-122.3493", "NR") +
+                row("beacon", "47.6205", "-122.3493", "LORA"),
+            {kSpaceNeedle}, {}, {"2 Bluetooth device", "2 cell tower", "1 LORA row"}},
         RowCase {"EmptyType", kHeader14 + row("home", "47.6205", "-122.3493", ""), {}, {}, {"1 untyped row"}},
         RowCase {"ZeroZeroAndEmptyPositions",
             kHeader14 + row("home", "0", "0") + row("home", "", "") + row("home", "0.000000", "0.000000") +
@@ -151,12 +152,86 @@ TEST(WigleCsvReader, FillsTheDetailsARowGives)
     EXPECT_FALSE(details[0].adHoc);
     EXPECT_EQ(details[0].channel, 6);
     EXPECT_EQ(details[0].signalDbm, -70);
-    EXPECT_EQ(details[0].firstSeenUtc, "2024-05-01T12:00:00Z");
+    EXPECT_EQ(details[0].firstSeen, "2024-05-01T12:00:00Z");
     EXPECT_EQ(details[0].altitudeMeters, 12.5);
     EXPECT_EQ(details[1].networkName, "Free Public WiFi");
     EXPECT_EQ(details[1].security, Security::Open);
     EXPECT_TRUE(details[1].adHoc);
     EXPECT_EQ(details[1].altitudeMeters, std::nullopt);
+}
+
+struct TimeCase : NamedCase {
+    std::string firstSeen; // as the row writes it
+    std::string kept;
+    std::size_t timesNotRead;
+};
+
+class WigleCsvTime : public testing::TestWithParam<TimeCase> { };
+
+TEST_P(WigleCsvTime, KeepsOnlyRealTimes)
+{
+    std::vector<std::string> kept;
+    const LogReadCounts counts = readWigleCsv(
+        kColumns14 + "00:11:22:33:44:55,home,[ESS]," + GetParam().firstSeen + ",6,-70,47.6,-122.3,,,WIFI\n",
+        [&](ApRecord& record) { kept.push_back(record.details.firstSeen); });
+    EXPECT_EQ(kept, std::vector<std::string> {GetParam().kept});
+    EXPECT_EQ(counts.timesNotRead, GetParam().timesNotRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WigleCsvTime,
+    testing::Values(TimeCase {"WigleApp", "2024-05-01 12:00:00", "2024-05-01T12:00:00Z", 0},
+        TimeCase {"MarauderUnpadded", "2025-6-7 2:36:2", "2025-06-07T02:36:02Z", 0}, TimeCase {"Empty", "", "", 0},
+        TimeCase {"WigleNoTime", "1970-01-01 00:00:00", "", 1},
+        TimeCase {"ClockNeverSet", "1980-01-06 00:00:19", "", 1}, TimeCase {"Month13", "2024-13-01 00:00:00", "", 1},
+        TimeCase {"Hour25", "2024-05-01 25:00:00", "", 1}, TimeCase {"NoSeconds", "2024-05-01 12:00", "", 1},
+        TimeCase {"TwoDigitYear", "24-05-01 12:00:00", "", 1},
+        TimeCase {"ThreeDigitMonth", "2024-005-01 12:00:00", "", 1}),
+    CaseName());
+
+// Logs joined with cat: each section's rows are read with its own columns
+// and in the dialect its pre-header names, never with another's.
+TEST(WigleCsvReader, ReadsJoinedLogsSectionBySection)
+{
+    const std::string version16 =
+        "WigleWifi-1.6,appRelease=2.70,model=Pixel,release=14,device=p,display=d,board=b,brand=google,"
+        "star=Sol,body=3,subBody=0\n"
+        "MAC,SSID,AuthMode,FirstSeen,Channel,Frequency,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,"
+        "AccuracyMeters,RCOIs,MfgrId,Type\n"
+        "00:11:22:33:44:66,office,[WPA2],2024-05-02 08:00:00,36,5180,-60,47.61,-122.34,20,4,,76,WIFI\n";
+    const std::string marauder =
+        "WigleWifi-1.4,appRelease=v1.4.4,model=ESP32 Marauder,release=v1.4.4,device=ESP32 Marauder,"
+        "display=SPI TFT,board=ESP32 Marauder,brand=JustCallMeKoko\n" +
+        kColumns14 + "00:11:22:33:44:77,campus,[WPA2],2025-6-7 2:36:2,1,-80,47.62,-122.35,0,5,WIFI\n";
+    std::vector<ApRecord> records;
+    const LogReadCounts counts = readWigleCsv(
+        kHeader14 + row("home") + version16 + marauder, [&](ApRecord& record) { records.push_back(record); });
+    EXPECT_EQ(counts.failure, "");
+    EXPECT_TRUE(counts.skipped.empty());
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].details.signalDbm, -70);
+    EXPECT_EQ(records[1].Latitude, "47.61");
+    EXPECT_EQ(records[1].Longitude, "-122.34");
+    EXPECT_EQ(records[1].details.signalDbm, -60);
+    EXPECT_EQ(records[1].details.security, Security::Wpa2);
+    EXPECT_EQ(records[2].details.networkName, "campus");
+    EXPECT_EQ(records[2].details.security, Security::Enterprise);
+    EXPECT_EQ(records[2].details.firstSeen, "2025-06-07T02:36:02Z");
+}
+
+TEST(WigleCsvReader, LeavesOutTheRowsOfALaterSectionWithoutItsColumns)
+{
+    std::vector<std::string> names;
+    const LogReadCounts counts = readWigleCsv(kHeader14 + row("home") + kPreHeader14 + "MAC,SSID,Type\n" + row("lost") +
+            row("lost too") + kHeader14 + row("found"),
+        [&](ApRecord& record) { names.push_back(record.details.networkName); });
+    EXPECT_EQ(counts.failure, "");
+    EXPECT_EQ(names, (std::vector<std::string> {"home", "found"}));
+    ASSERT_EQ(counts.skipped.size(), 1u);
+    EXPECT_EQ(counts.skipped[0].lineNumber, 5u);
+    EXPECT_STREQ(counts.skipped[0].reason, WigleSkipReason::kNotAColumnLine);
+    ASSERT_EQ(counts.leftOut.size(), 1u);
+    EXPECT_EQ(counts.leftOut[0].count, 2u);
+    EXPECT_EQ(counts.leftOut[0].plural, "rows under an unreadable column line");
 }
 
 TEST(WigleCsvReader, FailsWithoutTheColumnsItNeeds)

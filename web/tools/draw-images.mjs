@@ -245,11 +245,13 @@ function drawLogo(shape) {
 }
 
 // One per class of access point (conversion/AccessPointClass.h): the marker
-// in the class's colour; a padlock on the encrypted ones, so that they differ
+// in the class's colour; a padlock on the encrypted ones (Enhanced Open too:
+// it encrypts, though anyone may join), so that they differ
 // by more than colour; a second station for an ad-hoc cell; faint waves for
 // a hidden network, which names nothing.
 const kClassIcons = {
     "open": { colour: [34, 139, 34] },
+    "enhanced-open": { colour: [20, 150, 120], locked: true },
     "encrypted": { colour: [200, 30, 30], locked: true },
     "wep": { colour: [232, 120, 0], locked: true },
     "wpa": { colour: [196, 60, 120], locked: true },

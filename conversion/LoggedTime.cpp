@@ -1,4 +1,4 @@
-#include "conversion/UtcTime.h"
+#include "conversion/LoggedTime.h"
 
 #include <cstdio>
 
@@ -46,11 +46,49 @@ int daysInMonth(std::int64_t year, int month)
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+bool isRealTime(const CivilTime& time)
+{
+    return time.month >= 1 && time.month <= 12 && time.day >= 1 && time.day <= daysInMonth(time.year, time.month) &&
+        time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59 && time.second >= 0 &&
+        time.second <= 59;
+}
+
+std::string timeText(const CivilTime& time, TimeZone zone)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%s", time.year, time.month, time.day, time.hour,
+        time.minute, time.second, zone == TimeZone::Utc ? "Z" : "");
+    return text;
+}
+
 } // namespace
 
-std::optional<std::int64_t> secondsOfUtcTime(std::string_view text)
+std::string loggedTimeText(const CivilTime& time, TimeZone zone)
 {
-    constexpr std::string_view kPattern = "dddd-dd-ddTdd:dd:ddZ";
+    if (time.year < kFirstLoggedYear || time.year > 9999 || !isRealTime(time))
+        return {};
+    return timeText(time, zone);
+}
+
+std::string loggedTimeText(std::int64_t seconds, TimeZone zone)
+{
+    std::int64_t days = seconds / kSecondsPerDay;
+    std::int64_t inDay = seconds % kSecondsPerDay;
+    if (inDay < 0) {
+        inDay += kSecondsPerDay;
+        --days;
+    }
+    const CivilDate date = civilFromDays(days);
+    return timeText({static_cast<int>(date.year), date.month, date.day, static_cast<int>(inDay / 3600),
+                        static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60)},
+        zone);
+}
+
+std::optional<std::int64_t> secondsOfLoggedTime(std::string_view text)
+{
+    constexpr std::string_view kPattern = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() == kPattern.size() + 1 && text.back() == 'Z')
+        text.remove_suffix(1);
     if (text.size() != kPattern.size())
         return std::nullopt;
     for (std::size_t i = 0; i < kPattern.size(); ++i) {
@@ -64,30 +102,16 @@ std::optional<std::int64_t> secondsOfUtcTime(std::string_view text)
             value = value * 10 + (text[i] - '0');
         return value;
     };
-    const int year = number(0, 4);
-    const int month = number(5, 2);
-    const int day = number(8, 2);
-    const int hour = number(11, 2);
-    const int minute = number(14, 2);
-    const int second = number(17, 2);
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
+    const CivilTime time {number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+    if (!isRealTime(time))
         return std::nullopt;
-    return daysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+    return daysFromCivil(time.year, time.month, time.day) * kSecondsPerDay + time.hour * 3600 + time.minute * 60 +
+        time.second;
 }
 
-std::string utcTimeText(std::int64_t seconds)
+TimeZone zoneOfLoggedTime(std::string_view text)
 {
-    std::int64_t days = seconds / kSecondsPerDay;
-    std::int64_t inDay = seconds % kSecondsPerDay;
-    if (inDay < 0) {
-        inDay += kSecondsPerDay;
-        --days;
-    }
-    const CivilDate date = civilFromDays(days);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ", static_cast<long long>(date.year), date.month,
-        date.day, static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
-    return text;
+    return !text.empty() && text.back() == 'Z' ? TimeZone::Utc : TimeZone::LoggerLocal;
 }
 
 } // namespace tarnivo
