@@ -1,8 +1,8 @@
 #include "app/ConvertCommand.h"
 
 #include "app/ConvertFiles.h"
-#include "conversion/OuiTable.h"
 #include "conversion/SummaryConverter.h"
+#include "conversion/placement/OuiTable.h"
 #include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"
 

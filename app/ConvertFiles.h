@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/Placement.h"
+#include "conversion/placement/Placement.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,7 +1,8 @@
 #include "app/RecordFlow.h"
 
-#include "conversion/Observation.h"
-#include "conversion/VendorLookup.h"
+#include "conversion/model/MacAddress.h"
+#include "conversion/model/Observation.h"
+#include "conversion/placement/VendorLookup.h"
 
 namespace tarnivo {
 

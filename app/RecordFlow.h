@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/RecordOutputs.h"
-#include "conversion/ApRecord.h"
-#include "conversion/DrivePathBuilder.h"
-#include "conversion/ExcludeList.h"
-#include "conversion/OnePerAccessPoint.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/placement/DrivePathBuilder.h"
+#include "conversion/placement/ExcludeList.h"
+#include "conversion/placement/OnePerAccessPoint.h"
 
 #include <cstddef>
 #include <optional>

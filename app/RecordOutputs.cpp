@@ -1,9 +1,9 @@
 #include "app/RecordOutputs.h"
 
-#include "conversion/DetailedEarthDocumentBuilder.h"
-#include "conversion/DetailedMapPageBuilder.h"
-#include "conversion/GeoJsonBuilder.h"
 #include "conversion/SummaryConverter.h"
+#include "conversion/builders/details/DetailedEarthDocumentBuilder.h"
+#include "conversion/builders/details/DetailedMapPageBuilder.h"
+#include "conversion/builders/details/GeoJsonBuilder.h"
 #include "output/OutputFiles.h"
 #include "output/OutputSet.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversion/ApRecord.h"
-#include "conversion/DrivePath.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/model/DrivePath.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 //
 //   conversion-bench FILE
 
-#include "conversion/FileReading.h"
 #include "conversion/SummaryConverter.h"
+#include "conversion/readers/FileReading.h"
 
 #include <sys/resource.h>
 

@@ -7,7 +7,7 @@
 //   generate-sightings ROWS ACCESS_POINTS FILE
 
 #include "bench/Drive.h"
-#include "conversion/LoggedTime.h"
+#include "conversion/model/LoggedTime.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 //
 //   marker-names-bench N
 
-#include "conversion/MarkerNames.h"
+#include "conversion/builders/default/MarkerNames.h"
 
 #include <chrono>
 #include <cstdio>

@@ -7,10 +7,10 @@
 //
 //   placement-bench FOLDER [DRIVES]
 
-#include "bench/PlacementSimulation.h"
-#include "conversion/LogReader.h"
-#include "conversion/OnePerAccessPoint.h"
-#include "conversion/Placement.h"
+#include "conversion/placement/OnePerAccessPoint.h"
+#include "conversion/placement/Placement.h"
+#include "conversion/readers/LogReader.h"
+#include "tests/support/PlacementSimulation.h"
 
 #include <algorithm>
 #include <cstdio>

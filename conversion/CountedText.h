@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/LogReadCounts.h"
+#include "conversion/readers/LogReadCounts.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/LogReader.h"
+#include "conversion/readers/LogReader.h"
 
 namespace tarnivo {
 

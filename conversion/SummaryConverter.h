@@ -1,11 +1,11 @@
 #pragma once
 
 #include "conversion/ConversionProgress.h"
-#include "conversion/EarthDocumentBuilder.h"
-#include "conversion/ExportReader.h"
-#include "conversion/LogReader.h"
-#include "conversion/MapPageBuilder.h"
-#include "conversion/TextSink.h"
+#include "conversion/builders/default/EarthDocumentBuilder.h"
+#include "conversion/builders/default/MapPageBuilder.h"
+#include "conversion/model/TextSink.h"
+#include "conversion/readers/LogReader.h"
+#include "conversion/readers/summary/ExportReader.h"
 #include "platform/Failure.h"
 
 #include <string>

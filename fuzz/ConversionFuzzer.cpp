@@ -3,7 +3,7 @@
 // aborts with its faults, so libFuzzer keeps the input as a finding.
 
 #include "conversion/SummaryConverter.h"
-#include "conversion/readers/SummaryExportFormat.h"
+#include "conversion/readers/summary/SummaryExportFormat.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>

@@ -5,11 +5,11 @@
 // abort that makes libFuzzer keep an input whose outputs fail a check, and
 // the conversion of records any reader gave.
 
-#include "conversion/LogReadCounts.h"
-#include "conversion/PageHeadTemplate.h"
 #include "conversion/SummaryConverter.h"
-#include "conversion/TextTemplate.h"
+#include "conversion/builders/TextTemplate.h"
+#include "conversion/builders/default/PageHeadTemplate.h"
 #include "conversion/readers/LogFormats.h"
+#include "conversion/readers/LogReadCounts.h"
 #include "tests/checks/OutputInvariants.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // two pieces, split where the input says, it must fail in both or neither
 // and give the same records; a conversion's outputs must hold for its records.
 
-#include "conversion/NetxmlReader.h"
-#include "conversion/readers/NetxmlFormat.h"
+#include "conversion/readers/netxml/NetxmlFormat.h"
+#include "conversion/readers/netxml/NetxmlReader.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>

@@ -3,7 +3,7 @@
 // same records, sightings, failure and damage; every sighting follows its
 // access point's record; a conversion's outputs must hold for its records.
 
-#include "conversion/readers/Ns1Format.h"
+#include "conversion/readers/ns1/Ns1Format.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>

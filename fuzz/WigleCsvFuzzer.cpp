@@ -2,9 +2,9 @@
 // records must hold together, and a conversion's outputs must hold for the
 // records it took.
 
-#include "conversion/RecordFields.h"
-#include "conversion/WigleCsvReader.h"
-#include "conversion/readers/WigleCsvFormat.h"
+#include "conversion/model/RecordFields.h"
+#include "conversion/readers/wigle/WigleCsvFormat.h"
+#include "conversion/readers/wigle/WigleCsvReader.h"
 #include "fuzz/FuzzerChecks.h"
 
 #include <libxml/parser.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/TextSink.h"
+#include "conversion/model/TextSink.h"
 #include "output/OutputFiles.h"
 #include "platform/Opener.h"
 #include "platform/UserFolders.h"

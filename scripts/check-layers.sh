@@ -25,4 +25,34 @@ for layer in "${!allowed[@]}"; do
     fi
   done < <(git grep -n -E '^#include "[a-z]+/' -- "$layer/*.h" "$layer/*.cpp" "$layer/*.h.in" || true)
 done
+
+# Within conversion: the pipeline at its root uses the wings; every wing uses
+# the model, which uses nothing else; readers, placement and builders never
+# include each other; a format's folder includes no other format's, nor do
+# the default and the detailed builders include each other. Only the readers'
+# table (readers/LogFormats.cpp) names the formats.
+wingAllows() {
+  local from="$1" to="$2" file="$3"
+  case "$from" in
+    conversion) return 0 ;;
+    conversion/model) [[ "$to" == conversion/model ]] ;;
+    conversion/placement) [[ "$to" == conversion/placement || "$to" == conversion/model ]] ;;
+    conversion/readers)
+      [[ "$to" == conversion/readers || "$to" == conversion/model ]] ||
+        [[ "$file" == conversion/readers/LogFormats.cpp && "$to" == conversion/readers/* ]] ;;
+    conversion/builders) [[ "$to" == conversion/builders || "$to" == conversion/model ]] ;;
+    conversion/readers/* | conversion/builders/*)
+      [[ "$to" == "$from" || "$to" == "${from%/*}" || "$to" == conversion/model ]] ;;
+    *) return 1 ;;
+  esac
+}
+while IFS=: read -r file line include; do
+  included="${include#*\"}"
+  included="$(dirname "${included%\"*}")"
+  from="$(dirname "$file")"
+  if ! wingAllows "$from" "$included" "$file"; then
+    echo "$file:$line: $from includes $included, a wing it may not use: ${include}" >&2
+    status=1
+  fi
+done < <(git grep -n -E '^#include "conversion/' -- 'conversion/*.h' 'conversion/*.cpp' || true)
 exit $status

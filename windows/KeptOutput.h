@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/SummaryConverter.h"
-#include "conversion/TextSink.h"
+#include "conversion/model/TextSink.h"
 #include "output/SpooledText.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversion/ApRecord.h"
-#include "conversion/LogReadCounts.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/readers/LogReadCounts.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "conversion/readers/LogFormats.h"
 
-#include "conversion/readers/NetxmlFormat.h"
-#include "conversion/readers/Ns1Format.h"
 #include "conversion/readers/RefusedKinds.h"
-#include "conversion/readers/SummaryExportFormat.h"
-#include "conversion/readers/WigleCsvFormat.h"
+#include "conversion/readers/netxml/NetxmlFormat.h"
+#include "conversion/readers/ns1/Ns1Format.h"
+#include "conversion/readers/summary/SummaryExportFormat.h"
+#include "conversion/readers/wigle/WigleCsvFormat.h"
 
 namespace tarnivo {
 

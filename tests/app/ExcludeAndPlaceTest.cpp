@@ -106,6 +106,40 @@ protected:
     std::filesystem::path m_folder;
 };
 
+// One access point that a WiGLE log and a summary export spell in two ways:
+// merging takes it as one, and one exclude line, in a third spelling, leaves
+// both of its records out.
+TEST_F(ExcludeAndPlace, MergingAndLeavingOutAgreeOnEverySpellingOfAMac)
+{
+    writeTestFile(path("drive.csv"),
+        std::string(kWigleHead) +
+            "00:0c:41:aa:bb:cc,Cafe,[WPA2-PSK-CCMP][ESS],2024-05-01 12:00:00,6,-60,10.000,20,0,5,WIFI\n");
+    writeTestFile(path("drive.kivel"),
+        "# $Creator: Network Stumbler Version 0.4.0\n"
+        "# $Format: wi-scan summary with extensions\n"
+        "N 10.0001000\tE 20.0000000\t( Cafe )\tBSS\t( 00-0C-41-AA-BB-CC )\t12:00:05 (GMT)\t[ 30 79 49 ]\t# (  )\t"
+        "0011\t00000040\t100\t540\t6\n");
+    writeTestFile(path("exclude.txt"), "000c.41aa.bbcc\n");
+    std::filesystem::create_directory(path("out"));
+    const CommandRun merged = convert({"--one-per-ap", path("drive.csv"), path("drive.kivel"), "-o", path("out")});
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out.substr(0, merged.out.find(". Wrote")),
+        "Converted 2 files: 2 records, 1 access point, 0 lines skipped");
+    EXPECT_EQ(occurrences(readTestFile(outputPath(path("out"), "GoogleEarth.kml")), "<Placemark>"), 1u);
+
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>> {{}, {"--one-per-ap"}}) {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(),
+            {"--exclude", path("exclude.txt"), path("drive.csv"), path("drive.kivel"), "-o", path("out")});
+        const CommandRun excluded = convert(arguments);
+        ASSERT_EQ(excluded.status, 0) << excluded.err;
+        EXPECT_NE(excluded.out.find(options.empty() ? ", 2 access points excluded." : ", 1 access point excluded."),
+            std::string::npos)
+            << excluded.out;
+        EXPECT_EQ(occurrences(readTestFile(outputPath(path("out"), "GoogleEarth.kml")), "<Placemark>"), 0u);
+    }
+}
+
 // A list that cannot be read in full would let through what it names.
 TEST_F(ExcludeAndPlace, ListWithALineThatIsNoEntryWritesNothing)
 {

@@ -1,6 +1,6 @@
 #include "tests/checks/OutputInvariants.h"
 
-#include "conversion/TextEncoding.h"
+#include "conversion/model/TextEncoding.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

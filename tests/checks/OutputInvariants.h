@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conversion/ApRecord.h"
-#include "conversion/ExportReader.h"
-#include "conversion/LogReadCounts.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/readers/LogReadCounts.h"
+#include "conversion/readers/summary/ExportReader.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "conversion/MapPageBuilder.h"
+#include "conversion/builders/default/MapPageBuilder.h"
 #include "tests/checks/OutputInvariants.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ConvertCommandRun.h"

@@ -1,4 +1,4 @@
-#include "conversion/LogReader.h"
+#include "conversion/readers/LogReader.h"
 #include "tests/checks/OutputInvariants.h"
 #include "tests/robustness/PageScripts.h"
 #include "tests/support/CaseName.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "conversion/EarthDocumentBuilder.h"
-#include "conversion/MapPageBuilder.h"
-#include "conversion/PageHeadTemplate.h"
 #include "conversion/SummaryConverter.h"
-#include "conversion/TextTemplate.h"
+#include "conversion/builders/TextTemplate.h"
+#include "conversion/builders/default/EarthDocumentBuilder.h"
+#include "conversion/builders/default/MapPageBuilder.h"
+#include "conversion/builders/default/PageHeadTemplate.h"
 
 #include <string>
 #include <string_view>

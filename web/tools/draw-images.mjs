@@ -244,7 +244,7 @@ function drawLogo(shape) {
     return canvas;
 }
 
-// One per class of access point (conversion/AccessPointClass.h): the marker
+// One per class of access point (conversion/builders/details/AccessPointClass.h): the marker
 // in the class's colour; a padlock on the encrypted ones (Enhanced Open too:
 // it encrypts, though anyone may join), so that they differ
 // by more than colour; a second station for an ad-hoc cell; faint waves for

@@ -1,0 +1,76 @@
+#include "conversion/builders/details/DetailedMapPageBuilder.h"
+
+#include "conversion/builders/Escaping.h"
+#include "conversion/builders/TextTemplate.h"
+#include "conversion/builders/details/AccessPointClass.h"
+#include "conversion/builders/details/DetailedMapPageTemplates.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tarnivo {
+
+namespace {
+
+// A coordinate as JSON: the shortest decimal that reads back as the same
+// double, the same in every locale.
+void appendCoordinate(std::string& out, double degrees)
+{
+    if (!std::isfinite(degrees)) {
+        out += "null";
+        return;
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, degrees);
+    out.append(text, result.ptr);
+}
+
+} // namespace
+
+DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase)
+    : m_sink(sink)
+    , m_siteBase(siteBase)
+{
+}
+
+void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record) { m_table.add(record); }
+
+// Each line as a flat array: latitude, longitude, latitude, ...
+void DetailedMapPageBuilder::setPath(const DrivePath& path)
+{
+    m_path.clear();
+    for (const std::vector<PathPoint>& line : path) {
+        if (line.size() < 2)
+            continue;
+        m_path += m_path.empty() ? "[" : ",\r\n[";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i > 0)
+                m_path += ',';
+            appendCoordinate(m_path, line[i].latitude);
+            m_path += ',';
+            appendCoordinate(m_path, line[i].longitude);
+        }
+        m_path += ']';
+    }
+}
+
+void DetailedMapPageBuilder::finish()
+{
+    m_sink.write(kDetailedPageHead);
+    std::string classes = "{\"classes\": [";
+    for (const ApClass apClass : kApClasses) {
+        if (apClass != kApClasses.front())
+            classes += ", ";
+        classes.append("[\"").append(classKey(apClass)).append("\", \"");
+        appendJsonText(classes, classLabel(apClass));
+        classes += "\"]";
+    }
+    classes.append("],\r\n\"path\": [").append(m_path).append("],\r\n\"accessPoints\": ");
+    m_sink.write(classes);
+    m_table.write(m_sink);
+    m_sink.write("}");
+    static const TextTemplate foot(kDetailedPageFoot, {"@SITE@"});
+    m_sink.write(foot.filled({m_siteBase}));
+}
+
+} // namespace tarnivo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "conversion/builders/details/AccessPointTable.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/model/DrivePath.h"
+#include "conversion/model/TextSink.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarnivo {
+
+// Builds the detailed "map.html": a page of its own, on the site's
+// details.js, whose map fills the window, opens fitted to every access point
+// and has a panel with the legend, search, filters and statistics. Each
+// access point is drawn with its class's icon (AccessPointClass.h) and its
+// pop-up shows its facts (AccessPointFacts.h); the route driven is a line
+// under them.
+//
+// The access points are written as one data block (AccessPointTable.h), so
+// the page holds them until finish() writes it whole.
+class DetailedMapPageBuilder {
+public:
+    // siteBase: the site's address without a trailing "/".
+    DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase);
+
+    void addAccessPoint(const ApRecord& record);
+    // The route driven, drawn under the access points; none without a call.
+    void setPath(const DrivePath& path);
+    // Writes the page; call once, after the last access point and the path.
+    void finish();
+
+private:
+    TextSink& m_sink;
+    std::string m_siteBase;
+    AccessPointTable m_table;
+    std::string m_path;
+};
+
+} // namespace tarnivo

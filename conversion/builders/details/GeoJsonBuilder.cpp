@@ -1,0 +1,84 @@
+#include "conversion/builders/details/GeoJsonBuilder.h"
+
+#include "conversion/builders/Escaping.h"
+#include "conversion/model/CoordinateText.h"
+
+namespace tarnivo {
+
+namespace {
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    appendJsonText(out, text);
+    out += '"';
+}
+
+} // namespace
+
+GeoJsonBuilder::GeoJsonBuilder(TextSink& sink)
+    : m_sink(sink)
+{
+}
+
+void GeoJsonBuilder::beginOnce()
+{
+    if (!m_begun)
+        m_sink.write("{\"type\": \"FeatureCollection\", \"features\": [");
+    m_begun = true;
+}
+
+void GeoJsonBuilder::beginFeature()
+{
+    beginOnce();
+    m_feature.assign(m_hasFeatures ? ",\r\n" : "\r\n");
+    m_hasFeatures = true;
+}
+
+void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
+{
+    beginFeature();
+    // The coordinates are the log's own decimal degrees, which are JSON
+    // numbers as they stand: no rounding on the way.
+    m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
+    m_feature.append(record.Longitude).append(", ").append(record.Latitude);
+    m_feature += "]}, \"properties\": {";
+    collectFacts(record, m_facts);
+    for (std::size_t i = 0; i < m_facts.size(); ++i) {
+        if (i > 0)
+            m_feature += ", ";
+        appendJsonString(m_feature, m_facts[i].key);
+        m_feature += ": ";
+        if (m_facts[i].isNumber)
+            m_feature += m_facts[i].value;
+        else
+            appendJsonString(m_feature, m_facts[i].value);
+    }
+    m_feature += "}}";
+    m_sink.write(m_feature);
+}
+
+void GeoJsonBuilder::addPath(const DrivePath& path)
+{
+    for (const std::vector<PathPoint>& line : path) {
+        beginFeature();
+        m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"LineString\", \"coordinates\": [";
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            m_feature += i == 0 ? "[" : ", [";
+            appendCoordinate(m_feature, line[i].longitude);
+            m_feature += ", ";
+            appendCoordinate(m_feature, line[i].latitude);
+            m_feature += ']';
+        }
+        m_feature += "]}, \"properties\": {\"kind\": \"path\"}}";
+        m_sink.write(m_feature);
+    }
+}
+
+void GeoJsonBuilder::finish()
+{
+    beginOnce();
+    m_sink.write("\r\n]}");
+}
+
+} // namespace tarnivo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/model/DrivePath.h"
+#include "conversion/model/TextSink.h"
+
+#include <string>
+#include <vector>
+
+namespace tarnivo {
+
+// Builds "map.geojson" (RFC 7946): a FeatureCollection of one Point feature
+// per access point, with the access point's facts (AccessPointFacts.h) as
+// its properties, and one LineString feature per line of the drive path,
+// whose only property is "kind": "path". Features are written to the sink as they are added, one
+// per line; lines end with CR LF, but for the last, whose line end the file
+// gets when it is written.
+class GeoJsonBuilder {
+public:
+    explicit GeoJsonBuilder(TextSink& sink);
+
+    void addAccessPoint(const ApRecord& record);
+    void addPath(const DrivePath& path);
+    // Ends the collection; call once, after the last access point.
+    void finish();
+
+private:
+    void beginOnce();
+    void beginFeature();
+
+    TextSink& m_sink;
+    bool m_begun = false;
+    bool m_hasFeatures = false;
+    std::string m_feature;
+    std::vector<ApFact> m_facts;
+};
+
+} // namespace tarnivo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "conversion/model/ApRecord.h"
+#include "conversion/model/GeoPoint.h"
+#include "conversion/model/LoggedTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tarnivo {
+
+// One sighting of an access point as placement and the drive path use it:
+// where the scanner was when it heard the access point, how strong the
+// signal was, and when, as far as the record tells.
+struct Observation {
+    GeoPoint place;
+    std::optional<int> signalDbm;
+    std::optional<std::int64_t> time; // seconds since 1970, as secondsOfLoggedTime counts them
+    TimeZone timeZone = TimeZone::Utc;
+};
+
+// Decimal degrees from a record's Latitude or Longitude text.
+std::optional<double> degreesOf(std::string_view text);
+
+// The observation a record is; nothing when its coordinates are not numbers,
+// which no reader hands on.
+std::optional<Observation> observationOf(const ApRecord& record);
+
+} // namespace tarnivo

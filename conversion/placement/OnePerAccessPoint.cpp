@@ -1,0 +1,112 @@
+#include "conversion/placement/OnePerAccessPoint.h"
+
+#include "conversion/model/CoordinateText.h"
+#include "conversion/model/LoggedTime.h"
+
+#include <algorithm>
+
+namespace tarnivo {
+
+namespace {
+
+bool hasBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
+{
+    return candidate && (!kept || *candidate > *kept);
+}
+
+} // namespace
+
+OnePerAccessPoint::OnePerAccessPoint(PlacementRule rule)
+    : m_rule(rule)
+{
+}
+
+bool OnePerAccessPoint::isBetter(const ApRecord& candidate, const ApRecord& kept) const
+{
+    if (m_rule == PlacementRule::Snr)
+        return hasBetter(candidate.details.snrDb, kept.details.snrDb);
+    return hasBetter(candidate.details.signalDbm, kept.details.signalDbm);
+}
+
+void OnePerAccessPoint::add(const ApRecord& record)
+{
+    m_recordSightingOf.reset();
+    if (record.details.mac.empty()) {
+        m_records.push_back(record);
+        m_sightings.emplace_back();
+        return;
+    }
+    const auto [found, isNew] = m_indexByMac.try_emplace(macKey(record.details.mac), m_records.size());
+    if (isNew) {
+        m_records.push_back(record);
+        m_sightings.emplace_back();
+    } else {
+        ++m_mergedCount;
+        ApRecord& kept = m_records[found->second];
+        if (isBetter(record, kept))
+            kept = record;
+    }
+    if (const std::optional<Observation> sighting = observationOf(record)) {
+        m_sightings[found->second].push_back(*sighting);
+        m_recordSightingOf = found->second;
+    }
+}
+
+void OnePerAccessPoint::addSighting(const std::string& mac, const Observation& sighting)
+{
+    const auto found = m_indexByMac.find(macKey(mac));
+    if (found == m_indexByMac.end())
+        return;
+    std::vector<Observation>& sightings = m_sightings[found->second];
+    if (m_recordSightingOf == found->second)
+        sightings.back() = sighting;
+    else
+        sightings.push_back(sighting);
+    m_recordSightingOf.reset();
+}
+
+void OnePerAccessPoint::place()
+{
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (!m_sightings[i].empty())
+            placeAccessPoint(m_records[i], m_sightings[i]);
+        m_sightings[i] = {};
+    }
+    m_indexByMac = {};
+}
+
+void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Observation>& sightings) const
+{
+    ApDetails& details = record.details;
+    const std::optional<Observation> own = observationOf(record);
+    GeoPoint placed = own.value_or(sightings.front()).place;
+    if (m_rule == PlacementRule::Power && sightings.size() > 1)
+        placed = weightedCentroid(sightings, milliwattsOf);
+    else if (m_rule == PlacementRule::Strongest)
+        placed = sightings[strongestObservation(sightings)].place;
+    // A place that is the kept record's own stays as its log wrote it.
+    if (!own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude) {
+        record.Latitude = placedCoordinateText(placed.latitude);
+        record.Longitude = placedCoordinateText(placed.longitude);
+    }
+    double spread = 0;
+    const Observation* first = nullptr;
+    const Observation* last = nullptr;
+    for (const Observation& sighting : sightings) {
+        spread = std::max(spread, distanceMetres(placed, sighting.place));
+        if (sighting.time) {
+            if (!first || *sighting.time < *first->time)
+                first = &sighting;
+            if (!last || *sighting.time > *last->time)
+                last = &sighting;
+        }
+    }
+    details.sightings = static_cast<int>(sightings.size());
+    details.spreadMetres = spread;
+    if (first) {
+        details.firstSeen = loggedTimeText(*first->time, first->timeZone);
+        details.lastSeen = loggedTimeText(*last->time, last->timeZone);
+    }
+}
+
+} // namespace tarnivo

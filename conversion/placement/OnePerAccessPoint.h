@@ -1,0 +1,59 @@
+#pragma once
+
+#include "conversion/model/ApRecord.h"
+#include "conversion/model/MacAddress.h"
+#include "conversion/model/Observation.h"
+#include "conversion/placement/Placement.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tarnivo {
+
+// Keeps one record per access point, across records and files: every
+// record with the same MAC (in any spelling: MacAddress.h) is a sighting
+// of one access point, placed by the rule (Placement.h). The record kept is
+// the one with the best signal, or with the Snr rule the one with the best
+// SNR (a record with an SNR beats one without); else the first. Its details
+// then tell how many sightings there were, the earliest and latest time
+// among them, and their greatest distance from the placed point.
+//
+// The kept records stay in the order in which their access points first
+// appeared; records without a MAC are all kept as they are.
+class OnePerAccessPoint {
+public:
+    explicit OnePerAccessPoint(PlacementRule rule);
+
+    void add(const ApRecord& record);
+    // A sighting that a log gives beside its records, as a NetStumbler .ns1
+    // gives every sample with a fix right after its access point's record:
+    // the samples then stand for that record's own place, which is one of
+    // them. A sighting of a MAC without a record is not placed.
+    void addSighting(const std::string& mac, const Observation& sighting);
+    // Places every access point; call once, after the last record.
+    void place();
+
+    // After place().
+    const std::vector<ApRecord>& records() const { return m_records; }
+    // How many records were merged into another one.
+    std::size_t mergedCount() const { return m_mergedCount; }
+
+private:
+    bool isBetter(const ApRecord& candidate, const ApRecord& kept) const;
+    void placeAccessPoint(ApRecord& record, const std::vector<Observation>& sightings) const;
+
+    PlacementRule m_rule;
+    std::vector<ApRecord> m_records;
+    // Beside each record of m_records; empty for a record without a MAC.
+    std::vector<std::vector<Observation>> m_sightings;
+    std::unordered_map<std::string, std::size_t> m_indexByMac;
+    // The access point whose last sighting is the place of the record added
+    // last, until a sighting given beside it takes that place.
+    std::optional<std::size_t> m_recordSightingOf;
+    std::size_t m_mergedCount = 0;
+};
+
+} // namespace tarnivo

@@ -1,0 +1,118 @@
+#include "conversion/builders/details/DetailedMapPageBuilder.h"
+
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarnivo;
+
+namespace {
+
+constexpr const char* kSite = "https://maps.example.net";
+
+ApRecord accessPoint(const char* latitude, const char* longitude, const char* name, const char* mac)
+{
+    ApRecord record;
+    record.Latitude = latitude;
+    record.Longitude = longitude;
+    record.details.networkName = name;
+    record.details.mac = mac;
+    return record;
+}
+
+// The data block between the page's head and foot.
+std::string dataOf(const std::string& page)
+{
+    const std::string opening = "<script type=\"application/json\" id=\"access-points\">\r\n";
+    const std::size_t start = page.find(opening) + opening.size();
+    return page.substr(start, page.find("\r\n</script>", start) - start);
+}
+
+// Vendors and random MACs by hand, as the readers will give them: their
+// columns, texts once in the string table, a fact missing from a record as
+// null, and the route as flat lines without its single points.
+TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
+{
+    ApRecord first = accessPoint("47.6062095", "-122.3320708", "Pike Market", "00:1c:10:4a:5b:01");
+    first.details.security = Security::Open;
+    first.details.channel = 6;
+    first.details.signalDbm = -76;
+    first.details.vendor = "Cisco-Linksys";
+    ApRecord second = accessPoint("-33.8568", "151.2152967", "", "02:1c:10:4a:5b:02");
+    second.details.security = Security::Open;
+    second.details.randomMac = true;
+    ApRecord third = accessPoint("35.6585805", "139.7454329", "Pike Market", "00:1c:10:4a:5b:03");
+    third.details.security = Security::Open;
+    third.details.vendor = "Cisco-Linksys";
+
+    StringSink page;
+    DetailedMapPageBuilder builder(page, kSite);
+    builder.addAccessPoint(first);
+    builder.addAccessPoint(second);
+    builder.addAccessPoint(third);
+    builder.setPath({{{47.5, -122.25}, {47.625, -122.375}}, {{1, 2}}, {{-33.5, 151}, {-33.25, 151.125}, {-33, 151.5}}});
+    builder.finish();
+
+    EXPECT_EQ(dataOf(page.text()),
+        "{\"classes\": [[\"open\", \"Open\"], [\"enhanced-open\", \"Enhanced Open\"], [\"encrypted\", \"Encrypted\"], "
+        "[\"wep\", \"WEP\"], [\"wpa\", \"WPA\"], "
+        "[\"wpa2\", \"WPA2\"], [\"wpa3\", \"WPA3\"], [\"enterprise\", \"Enterprise\"], [\"unknown\", \"Security "
+        "unknown\"], [\"ad-hoc\", \"Ad-hoc\"], [\"hidden\", \"Hidden\"]],\r\n"
+        "\"path\": [[47.5,-122.25,47.625,-122.375],\r\n[-33.5,151,-33.25,151.125,-33,151.5]],\r\n"
+        "\"accessPoints\": {\"count\": 3,\r\n"
+        "\"strings\": [\"Cisco-Linksys\",\"Pike Market\",\"00:1c:10:4a:5b:01\",\"open\",\"Open\",\"none\","
+        "\"02:1c:10:4a:5b:02\",\"hidden\",\"Hidden\",\"00:1c:10:4a:5b:03\"],\r\n"
+        "\"lat\": [47.6062095,-33.8568,35.6585805],\r\n"
+        "\"lon\": [-122.3320708,151.2152967,139.7454329],\r\n"
+        "\"vendor\": [0,null,0],\r\n"
+        "\"randomMac\": [0,1,0],\r\n"
+        "\"facts\": [\r\n"
+        "{\"key\": \"name\", \"label\": \"Network\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
+        "\"values\": [1,null,1]},\r\n"
+        "{\"key\": \"mac\", \"label\": \"MAC\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
+        "\"values\": [2,6,9]},\r\n"
+        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
+        "\"values\": [0,null,0]},\r\n"
+        "{\"key\": \"class\", \"label\": \"Class\", \"unit\": \"\", \"number\": false, \"shown\": {\"3\":4,\"7\":8}, "
+        "\"values\": [3,7,3]},\r\n"
+        "{\"key\": \"encryption\", \"label\": \"Encryption\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
+        "\"values\": [5,5,5]},\r\n"
+        "{\"key\": \"channel\", \"label\": \"Channel\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
+        "\"values\": [6,null,null]},\r\n"
+        "{\"key\": \"signal_dbm\", \"label\": \"Signal\", \"unit\": \" dBm\", \"number\": true, \"shown\": {}, "
+        "\"values\": [-76,null,null]},\r\n"
+        "{\"key\": \"random_mac\", \"label\": \"Random MAC\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
+        "\"values\": [null,true,null]}]}}");
+}
+
+struct HostileName : NamedCase {
+    const char* ssid;
+};
+
+class HostileNames : public testing::TestWithParam<HostileName> { };
+
+// Whatever a network calls itself, the data block stays one JSON text that
+// cannot end its script element or open another: no "<" at all in it.
+TEST_P(HostileNames, CannotLeaveTheDataBlock)
+{
+    StringSink page;
+    DetailedMapPageBuilder builder(page, kSite);
+    ApRecord record = accessPoint("1.5", "2.5", GetParam().ssid, "00:11:22:33:44:55");
+    record.details.vendor = GetParam().ssid;
+    record.details.scannerName = GetParam().ssid;
+    builder.addAccessPoint(record);
+    builder.finish();
+    const std::string data = dataOf(page.text());
+    EXPECT_EQ(data.find('<'), std::string::npos) << data;
+    EXPECT_EQ(data.find('>'), std::string::npos) << data;
+    EXPECT_EQ(page.text().find("</script>"), page.text().find("\r\n</script>") + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileNames,
+    testing::Values(HostileName {"EndsTheScript", "</script><script>window.pwned=1</script>"},
+        HostileName {"EndsTheScriptInCapitals", "</SCRIPT ><img src=x onerror=window.pwned=2>"},
+        HostileName {"OpensAComment", "<!--<script>"}, HostileName {"EndsTheString", "\"]}; window.pwned=3; //"},
+        HostileName {"LineSeparators", "a\xE2\x80\xA8\xE2\x80\xA9z"}),
+    CaseName());
+
+} // namespace
