@@ -9,24 +9,11 @@
 # build-bench, built here in Release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${BUILD:-build-bench}"
-if [[ -z "${BUILD:-}" ]]; then
-  scripts/install-deps.sh
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNIVO_BUILD_TESTS=OFF >/dev/null
-fi
-cmake --build "$build" -j "$(nproc)" --target placement-benchmarks >/dev/null
-data="$build/bench-data"
-mkdir -p "$data"
+source bench/setup.sh placement-benchmarks
 rows="${1:-1000000}"
 accessPoints=$((rows / 10))
 
 "$build/bench/placement-bench" "$data" "${2:-5}"
-
-# "SECONDS s  peak MB" of one run of tarnivo-convert with the options given.
-run() {
-  rm -rf "$data/out" && mkdir -p "$data/out"
-  "$build/bench/measure-command" "$build/app/tarnivo-convert" "$@" -o "$data/out" 2>/dev/null | grep -v '^Converted'
-}
 
 log="$data/sightings-$rows-$accessPoints.csv"
 [[ -f "$log" ]] || "$build/bench/generate-sightings" "$rows" "$accessPoints" "$log"

@@ -9,9 +9,10 @@
 
 namespace tarnivo {
 
-// Writes NetStumbler .ns1 logs from their layout (conversion/readers/
-// Ns1Entries.h), field by field for each version, for the tests and the
-// fuzzer's seeds: no real .ns1 file may be kept in the tree.
+// Writes NetStumbler .ns1 logs from their layout (conversion/readers/ns1/
+// Ns1Entries.h), field by field for each version, for the tests, the
+// fuzzer's seeds and the benchmarks' generator: no real .ns1 file may be
+// kept in the tree.
 
 struct Ns1TestFix {
     double latitude = 0;
@@ -51,12 +52,27 @@ public:
     static std::string file(
         std::uint32_t version, const std::vector<Ns1TestEntry>& entries, std::optional<std::uint32_t> apCount = {})
     {
+        std::string bytes = header(version, apCount.value_or(static_cast<std::uint32_t>(entries.size())));
+        for (const Ns1TestEntry& entry : entries)
+            bytes += entryBytes(version, entry);
+        return bytes;
+    }
+
+    // A log written piece by piece, as a generator of large ones writes it:
+    // the header, then each entry.
+    static std::string header(std::uint32_t version, std::uint32_t apCount)
+    {
         Ns1Writer writer;
         writer.m_bytes = "NetS";
         writer.u32(version);
-        writer.u32(apCount.value_or(static_cast<std::uint32_t>(entries.size())));
-        for (const Ns1TestEntry& entry : entries)
-            writer.entry(version, entry);
+        writer.u32(apCount);
+        return writer.m_bytes;
+    }
+
+    static std::string entryBytes(std::uint32_t version, const Ns1TestEntry& entry)
+    {
+        Ns1Writer writer;
+        writer.entry(version, entry);
         return writer.m_bytes;
     }
 
