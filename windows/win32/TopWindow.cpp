@@ -3,6 +3,7 @@
 #include "windows/win32/ProgramIcon.h"
 
 #include <memory>
+#include <optional>
 
 namespace tarnivo {
 
@@ -187,102 +188,159 @@ LRESULT CALLBACK TopWindow::procedure(HWND handle, UINT message, WPARAM wParam, 
     return DefWindowProcW(handle, message, wParam, lParam);
 }
 
+// Each message this window answers itself goes to a handler of its own;
+// nothing from a handler sends it on to the default procedure.
 LRESULT TopWindow::answer(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (reflect(message, wParam, lParam, result))
         return result;
+    std::optional<LRESULT> answered;
     switch (message) {
-    case kRunTask: {
-        const std::unique_ptr<std::function<void()>> task(reinterpret_cast<std::function<void()>*>(lParam));
-        (*task)();
-        return 0;
-    }
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
-    case WM_ACTIVATE:
-        // As a dialog does: the focus goes back to the control that had it.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            const HWND focus = GetFocus();
-            if (focus && IsChild(handle(), focus))
-                m_focus = focus;
-        } else if (!HIWORD(wParam)) {
-            SetFocus(m_focus && IsWindowEnabled(m_focus) ? m_focus : GetNextDlgTabItem(handle(), nullptr, FALSE));
-        }
-        return 0;
-    case WM_TIMER:
-        if (wParam == kTimerId && onTimer) {
-            const auto handler = onTimer;
-            handler();
-            return 0;
-        }
+    case kRunTask:
+        answered = runTask(lParam);
         break;
-    case WM_ERASEBKGND: {
-        RECT client {};
-        GetClientRect(handle(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, m_background);
-        return 1;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT paint {};
-        const HDC context = BeginPaint(handle(), &paint);
-        if (onPaint)
-            onPaint(context);
-        EndPaint(handle(), &paint);
-        return 0;
-    }
+    case WM_GETFONT:
+        answered = reinterpret_cast<LRESULT>(m_font);
+        break;
+    case WM_ACTIVATE:
+        answered = activate(wParam);
+        break;
+    case WM_TIMER:
+        answered = timerElapsed(wParam);
+        break;
+    case WM_ERASEBKGND:
+        answered = eraseBackground(reinterpret_cast<HDC>(wParam));
+        break;
+    case WM_PAINT:
+        answered = paint();
+        break;
     case WM_CTLCOLORSTATIC:
-        // Labels that draw no colours of their own stand on the window's
-        // background.
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return reinterpret_cast<LRESULT>(m_background);
     case WM_CTLCOLORBTN:
-        return reinterpret_cast<LRESULT>(m_background);
-    case DM_GETDEFID: {
-        // Enter presses the button that has the focus, else the default one.
-        const HWND focus = GetFocus();
-        if (focus && GetParent(focus) == handle() && isPushButton(focus))
-            return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
-        if (m_defaultButton)
-            return MAKELRESULT(GetDlgCtrlID(m_defaultButton->handle()), DC_HASDEFID);
-        return 0;
-    }
-    case WM_NEXTDLGCTL: {
-        // A multi-line box asks its window to move the focus on Tab.
-        const HWND next =
-            LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(handle(), GetFocus(), wParam != 0);
-        if (next)
-            SetFocus(next);
-        return 0;
-    }
+        answered = controlBackground(message, reinterpret_cast<HDC>(wParam));
+        break;
+    case DM_GETDEFID:
+        answered = defaultButtonId();
+        break;
+    case WM_NEXTDLGCTL:
+        answered = moveFocus(wParam, lParam);
+        break;
     case WM_COMMAND:
-        // The dialog navigation sends Escape as IDCANCEL with the control of
-        // that ID, none here.
-        if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-            if (onEscapeKey) {
-                const auto handler = onEscapeKey;
-                handler();
-            }
-            return 0;
-        }
-        if (lParam == 0 && HIWORD(wParam) == 0 && onMenuItem) {
-            const auto handler = onMenuItem;
-            handler(LOWORD(wParam));
-            return 0;
-        }
+        answered = command(wParam, lParam);
         break;
     case WM_CLOSE:
-        if (onClose) {
-            // The handler may destroy this object; a copy outlives it.
-            const auto handler = onClose;
-            handler();
-            return 0;
-        }
+        answered = closeAsked();
         break;
     default:
         break;
     }
-    return DefWindowProcW(handle(), message, wParam, lParam);
+    return answered ? *answered : DefWindowProcW(handle(), message, wParam, lParam);
+}
+
+std::optional<LRESULT> TopWindow::runTask(LPARAM lParam)
+{
+    const std::unique_ptr<std::function<void()>> task(reinterpret_cast<std::function<void()>*>(lParam));
+    (*task)();
+    return 0;
+}
+
+// As a dialog does: the focus goes back to the control that had it.
+std::optional<LRESULT> TopWindow::activate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(handle(), focus))
+            m_focus = focus;
+    } else if (!HIWORD(wParam)) {
+        SetFocus(m_focus && IsWindowEnabled(m_focus) ? m_focus : GetNextDlgTabItem(handle(), nullptr, FALSE));
+    }
+    return 0;
+}
+
+std::optional<LRESULT> TopWindow::timerElapsed(WPARAM timerId)
+{
+    if (timerId != kTimerId || !onTimer)
+        return std::nullopt;
+    const auto handler = onTimer;
+    handler();
+    return 0;
+}
+
+std::optional<LRESULT> TopWindow::eraseBackground(HDC context)
+{
+    RECT client {};
+    GetClientRect(handle(), &client);
+    FillRect(context, &client, m_background);
+    return 1;
+}
+
+std::optional<LRESULT> TopWindow::paint()
+{
+    PAINTSTRUCT painting {};
+    const HDC context = BeginPaint(handle(), &painting);
+    if (onPaint)
+        onPaint(context);
+    EndPaint(handle(), &painting);
+    return 0;
+}
+
+// Labels and buttons that draw no colours of their own stand on the
+// window's background.
+std::optional<LRESULT> TopWindow::controlBackground(UINT message, HDC context)
+{
+    if (message == WM_CTLCOLORSTATIC)
+        SetBkMode(context, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(m_background);
+}
+
+// Enter presses the button that has the focus, else the default one.
+std::optional<LRESULT> TopWindow::defaultButtonId()
+{
+    const HWND focus = GetFocus();
+    if (focus && GetParent(focus) == handle() && isPushButton(focus))
+        return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+    if (m_defaultButton)
+        return MAKELRESULT(GetDlgCtrlID(m_defaultButton->handle()), DC_HASDEFID);
+    return 0;
+}
+
+// A multi-line box asks its window to move the focus on Tab.
+std::optional<LRESULT> TopWindow::moveFocus(WPARAM wParam, LPARAM lParam)
+{
+    const HWND next =
+        LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(handle(), GetFocus(), wParam != 0);
+    if (next)
+        SetFocus(next);
+    return 0;
+}
+
+std::optional<LRESULT> TopWindow::command(WPARAM wParam, LPARAM lParam)
+{
+    // The dialog navigation sends Escape as IDCANCEL with the control of
+    // that ID, none here.
+    if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
+        if (onEscapeKey) {
+            const auto handler = onEscapeKey;
+            handler();
+        }
+        return 0;
+    }
+    if (lParam == 0 && HIWORD(wParam) == 0 && onMenuItem) {
+        const auto handler = onMenuItem;
+        handler(LOWORD(wParam));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<LRESULT> TopWindow::closeAsked()
+{
+    if (!onClose)
+        return std::nullopt;
+    // The handler may destroy this object; a copy outlives it.
+    const auto handler = onClose;
+    handler();
+    return 0;
 }
 
 bool TopWindow::reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

@@ -4,6 +4,7 @@
 #include "windows/win32/Wnd.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tarnivo {
@@ -76,6 +77,18 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT answer(UINT message, WPARAM wParam, LPARAM lParam);
+    // The messages answer hands on, one each; nothing to send the message
+    // on to the default procedure.
+    std::optional<LRESULT> runTask(LPARAM lParam);
+    std::optional<LRESULT> activate(WPARAM wParam);
+    std::optional<LRESULT> timerElapsed(WPARAM timerId);
+    std::optional<LRESULT> eraseBackground(HDC context);
+    std::optional<LRESULT> paint();
+    std::optional<LRESULT> controlBackground(UINT message, HDC context);
+    std::optional<LRESULT> defaultButtonId();
+    std::optional<LRESULT> moveFocus(WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> command(WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> closeAsked();
     bool reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void placeAt(int left, int top);
 
