@@ -9,6 +9,9 @@
 #   prepare-display-prefix.sh WINE-LOADER PREFIX
 set -e
 loader="$1"
+# Wine maps names through the locale: C.UTF-8, whatever the caller set.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
 export WINEPREFIX="$2" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 unset DISPLAY WAYLAND_DISPLAY
 "$(dirname "$0")/../../platform/windows/write-test-registry.sh" "$loader"

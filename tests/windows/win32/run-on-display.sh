@@ -8,6 +8,9 @@ set -e
 loader="$1"
 export WINEPREFIX="$2"
 shift 2
+# Wine maps names through the locale: C.UTF-8, whatever the caller set.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
 export WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 export TARNIVO_WINESERVER="$(dirname "$loader")/wineserver"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
