@@ -20,10 +20,18 @@ apt="$folder/apt"
 rm -rf "$apt" "$unpacked" "$stamp"
 mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/download"
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-cat >"$apt/sources.list" <<SOURCES
-deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main
-SOURCES
+# The source packages come from the archives the machine's own apt sources
+# name for bookworm and its security updates, wherever its mirror is.
+mapfile -t archives < <(apt-get indextargets --no-release-info \
+  --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' |
+  awk '$1 == "deb" && ($3 == "bookworm" || $3 == "bookworm-security") && $4 == "main" { print $2, $3 }' | sort -u)
+if ((${#archives[@]} == 0)); then
+  echo "fetch-expat-source.sh: the machine's apt sources name no archive of Debian bookworm's main" >&2
+  exit 1
+fi
+for archive in "${archives[@]}"; do
+  echo "deb-src [signed-by=$keyring] $archive main"
+done >"$apt/sources.list"
 # The download folder belongs to whoever builds, so apt downloads as that
 # user instead of its sandbox user; the hashes are checked all the same.
 options=(
