@@ -1,7 +1,6 @@
 #include "tests/support/ConvertCommandRun.h"
 
-#include "conversion/OuiTable.h"
-#include "conversion/readers/LogFormats.h"
+#include "conversion/placement/OuiTable.h"
 
 #include "platform/ProgramVersion.h"
 #include "tests/support/CaseName.h"
@@ -134,11 +133,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConvertCommandUsage,
             ""}),
     CaseName());
 
-TEST(ConvertCommandHelp, ListsEveryFormatOfTheReadersTable)
+// The help is read from the readers' table; the list here is written out,
+// so that a format lost from the table is a failure, not a shorter help.
+TEST(ConvertCommandHelp, ListsEveryFormatItReads)
 {
     const CommandRun run = convert({"--help"});
-    for (const LogFormatReader* reader : logFormatReaders())
-        EXPECT_NE(run.out.find(std::string("\n  ") + reader->name() + "\n"), std::string::npos) << reader->name();
+    EXPECT_NE(run.out.find("document. A file's content, not its name, tells which of these it is:\n"
+                           "  a NetStumbler .ns1 log\n"
+                           "  a Kismet netxml\n"
+                           "  a WiGLE CSV\n"
+                           "  a wi-scan summary export\n"
+                           "A file of any other kind"),
+        std::string::npos)
+        << run.out;
 }
 
 } // namespace
