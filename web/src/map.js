@@ -56,6 +56,12 @@ function GMap(container) {
 }
 makeTolerant(GMap, [kListeners, kHooks, kMapState]);
 
+// A map passes on a Leaflet event once the page listens for it.
+hearKeptListeners(function (source, name) {
+    if (source instanceof GMap)
+        hookLeafletEvent(source, source[kMapState].leaflet, name);
+});
+
 defineMethods(GMap.prototype, {
     centerAndZoom: function (point, level) {
         var state = this[kMapState];

@@ -42,3 +42,8 @@ function latLngOf(point) {
     var lng = number(point.x);
     return lat === null || lng === null ? null : { lat: lat, lng: lng };
 }
+
+// A Leaflet LatLng as a GPoint, or null.
+function pointOf(latLng) {
+    return latLng ? new GPoint(latLng.lng, latLng.lat) : null;
+}

@@ -11,6 +11,7 @@ export const shimParts = [
     "levels.js",
     "events.js",
     "values.js",
+    "map-events.js",
     "marker-picture.js",
     "marker-store.js",
     "marker-keys.js",

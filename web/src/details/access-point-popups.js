@@ -2,6 +2,10 @@
 // from the access point's facts, as text nodes: nothing from the log is
 // parsed as markup.
 
+// The zoom, at least, at which the map shows a chosen access point that it
+// flies to; the page's first view comes no closer.
+var kFlyZoom = 17;
+
 function AccessPointPopups(leaflet, points, pictures) {
     this.leaflet = leaflet;
     this.points = points;

@@ -4,8 +4,6 @@
 // side. When the first view is drawn, <html> gets data-ready="true", which
 // tests and benchmarks wait for.
 
-var kFlyZoom = 17;
-
 // Each class's marker: the class's icon, its map point the dot at (4, 16).
 function classPicture(apClass) {
     return new MarkerPicture(classIcon(apClass), scriptFolder + "mapfiles/dithshadow.gif", [33, 38], [33, 38], [4, 16],
