@@ -13,7 +13,7 @@ assert.ok(webSource, "TARNIVO_WEB_SOURCE is not set; run this test through ctest
 const { joinShimParts, shimParameters } = await import(pathToFileURL(join(webSource, "tools", "shim-parts.mjs")));
 const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_modules", "kdbush", "index.js")));
 
-const kParts = ["page.js", "support.js", "levels.js", "marker-picture.js", "details/access-points.js",
+const kParts = ["page.js", "world.js", "marker-picture.js", "details/access-points.js",
     "details/access-point-store.js", "details/access-point-filter.js", "details/access-point-search.js"];
 
 const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY } =

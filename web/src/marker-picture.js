@@ -1,18 +1,7 @@
-// A marker's picture as its GIcon describes it, in pixels from the map
-// point, and which picture lies under a pixel. The marker layer draws and
-// hit-tests markers by these.
+// A marker's picture, in pixels from its map point, and which picture lies
+// under a pixel. The marker layer draws and hit-tests markers by these.
 
-// Leaflet's own marker, for a marker made without an icon.
-var kDefaultPicture = {
-    image: "marker-icon.png",
-    shadow: "marker-shadow.png",
-    size: [25, 41],
-    shadowSize: [41, 41],
-    anchor: [12, 41],
-    windowAnchor: [13, 7]
-};
-
-// The geometry of a GIcon's picture: image and shadow addresses, sizes
+// The geometry of a marker's picture: image and shadow addresses, sizes
 // (null while an image's own size is unknown), the map point's place in the
 // image and where the marker's window points.
 function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
@@ -24,20 +13,6 @@ function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
     this.windowAnchor = windowAnchor;
     // The picture drawn small, made by the marker layer when first needed.
     this.miniature = null;
-}
-
-function pictureOfIcon(icon, leafletImages) {
-    if (!icon || !icon.image) {
-        var d = kDefaultPicture;
-        return new MarkerPicture(leafletImages + d.image, leafletImages + d.shadow, d.size, d.shadowSize, d.anchor,
-            d.windowAnchor);
-    }
-    var size = pairOf(icon.iconSize, "width", "height");
-    var anchor = pairOf(icon.iconAnchor, "x", "y") || (size ? [size[0] / 2, size[1]] : [0, 0]);
-    var windowAnchor = pairOf(icon.infoWindowAnchor, "x", "y") || [anchor[0], 0];
-    var shadow = icon.shadow ? String(icon.shadow) : null;
-    var shadowSize = shadow ? pairOf(icon.shadowSize, "width", "height") || size : null;
-    return new MarkerPicture(String(icon.image), shadow, size, shadowSize, anchor, windowAnchor);
 }
 
 // The picture's box around its map point at (x, y), scaled by `scale`

@@ -8,11 +8,13 @@ import { join } from "node:path";
 export const shimParts = [
     "page.js",
     "support.js",
+    "world.js",
     "levels.js",
     "events.js",
     "values.js",
     "map-events.js",
     "marker-picture.js",
+    "icon-picture.js",
     "marker-store.js",
     "marker-keys.js",
     "crowding.js",
@@ -27,8 +29,7 @@ export const shimParts = [
 // its keys, over the detailed page's own store of access points.
 export const detailsParts = [
     "page.js",
-    "support.js",
-    "levels.js",
+    "world.js",
     "marker-picture.js",
     "marker-keys.js",
     "crowding.js",
