@@ -77,7 +77,7 @@ export function siteWithLocalTiles(build, work, port) {
     writeFileSync(tiles, JSON.stringify({ url: `http://127.0.0.1:${port}/{z}/{x}/{y}.png`, attribution: "Blank tiles" }));
     const web = join(root, "web");
     execFileSync(process.execPath, [join(web, "tools", "build-site-scripts.mjs"), "--leaflet", join(web, "node_modules", "leaflet"),
-        "--kdbush", join(web, "node_modules", "kdbush"), "--shim", join(web, "src"), "--tiles", tiles, "--out", site]);
+        "--kdbush", join(web, "node_modules", "kdbush"), "--src", join(web, "src"), "--tiles", tiles, "--out", site]);
     return site;
 }
 

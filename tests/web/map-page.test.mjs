@@ -119,7 +119,7 @@ function installAndConvert(prefix, tileUrl, output) {
     writeFileSync(tiles, JSON.stringify({ url: tileUrl, attribution: "Test tiles &copy; Tarnivo" }));
     const source = env("TARNIVO_WEB_SOURCE");
     execFileSync(process.execPath, [join(source, "tools", "build-site-scripts.mjs"), "--leaflet",
-        join(source, "node_modules", "leaflet"), "--kdbush", join(source, "node_modules", "kdbush"), "--shim",
+        join(source, "node_modules", "leaflet"), "--kdbush", join(source, "node_modules", "kdbush"), "--src",
         join(source, "src"), "--tiles", tiles, "--out", site]);
     mkdirSync(output, { recursive: true });
     execFileSync(program, [join(env("TARNIVO_TEST_DATA"), kFixture), "-o", output]);

@@ -2,8 +2,11 @@
 // Leaflet events behind them. A map passes on a Leaflet event from when the
 // first listener of its old name comes, once per map and event.
 
+import { GEvent } from "./events.js";
+import { pointOf } from "./values.js";
+
 // The Leaflet events that a map object already passes on.
-var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
+export var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
 
 // The old API's map events, the Leaflet events that raise them, and the
 // arguments the old API passed to its listeners.
@@ -28,7 +31,7 @@ function noArguments() {
 
 // Makes `leaflet`, the Leaflet map of the page's map object `map`, raise
 // the old API's event `name` on `map`.
-function hookLeafletEvent(map, leaflet, name) {
+export function hookLeafletEvent(map, leaflet, name) {
     var mapping = leafletMapEvents[name];
     if (!mapping || !leaflet || (map[kHooks] && map[kHooks][name]))
         return;

@@ -5,13 +5,15 @@
 // events come from Leaflet (see map-events.js), marker events from the
 // marker layer.
 
-var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
+import { defineMethods, ignoredCall, tolerantBase, warn } from "./support.js";
+
+export var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
 
 // Hears of every listener that an API object keeps, with the object and the
 // event's name: a map starts passing on the Leaflet event behind the name.
 var listenerKept = ignoredCall;
 
-function hearKeptListeners(hear) {
+export function hearKeptListeners(hear) {
     listenerKept = hear;
 }
 
@@ -39,7 +41,7 @@ function GEventListener(source, name, handler) {
     this.handler = handler;
 }
 
-var GEvent = Object.create(tolerantBase);
+export var GEvent = Object.create(tolerantBase);
 defineMethods(GEvent, {
     addListener: function (source, name, handler) {
         if (typeof handler !== "function")

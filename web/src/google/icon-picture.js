@@ -1,5 +1,8 @@
 // A marker's picture as its GIcon describes it.
 
+import { MarkerPicture } from "../shared/marker-picture.js";
+import { pairOf } from "./support.js";
+
 // Leaflet's own marker, for a marker made without an icon.
 var kDefaultPicture = {
     image: "marker-icon.png",
@@ -10,7 +13,7 @@ var kDefaultPicture = {
     windowAnchor: [13, 7]
 };
 
-function pictureOfIcon(icon, leafletImages) {
+export function pictureOfIcon(icon, leafletImages) {
     if (!icon || !icon.image) {
         var d = kDefaultPicture;
         return new MarkerPicture(leafletImages + d.image, leafletImages + d.shadow, d.size, d.shadowSize, d.anchor,
