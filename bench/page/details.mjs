@@ -23,14 +23,12 @@ import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromium, convertDrive, parseOptions, root } from "./drive-page.mjs";
-import { rendererMemory, siteWithLocalTiles, startTileServer, worstPanFrame } from "./measures.mjs";
+import { chromium, kChromium, kChromiumFlags, readDataBlock, withDataBlock } from "../../tests/web/support.mjs";
+import { convertDrive, parseOptions, root } from "./drive-page.mjs";
+import { median, rendererMemory, siteWithLocalTiles, startBlankTileServer, worstPanFrame } from "./measures.mjs";
 
-const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 const kViewport = { width: 1280, height: 800 };
 const kChanges = 6;
-const kDataBlock = /(<script type="application\/json" id="access-points">\r\n)([\s\S]*?)(\r\n<\/script>)/;
 
 function parseArguments(argv) {
     const options = parseOptions(argv, { sizes: "100000,1000000", runs: "1" });
@@ -103,11 +101,11 @@ function preparePages(build, work, site, records, tileUrl) {
     const html = readFileSync(ours, "utf8").replace(/<script src="[^"]*details\.js"><\/script>/,
         `<script src="${pathToFileURL(join(site, "details.js"))}"></script>`);
     writeFileSync(ours, html);
-    const data = JSON.parse(kDataBlock.exec(html)[2]);
+    const data = readDataBlock(html);
     const empty = { ...data, path: [], accessPoints: { count: 0, strings: [], lat: [], lon: [], vendor: [], randomMac: [],
         facts: data.accessPoints.facts.map((fact) => ({ ...fact, shown: {}, values: [] })) } };
     const floor = join(folder, "floor.html");
-    writeFileSync(floor, html.replace(kDataBlock, (all, opening, old, closing) => opening + JSON.stringify(empty) + closing));
+    writeFileSync(floor, withDataBlock(html, empty));
     const anchor = join(folder, "anchor.html");
     writeFileSync(anchor, anchorPage(site, data, tileUrl));
     return { ours, floor, anchor };
@@ -169,7 +167,7 @@ async function measure(context, file, profile, isOurs) {
 async function measurePage(file, isOurs) {
     const profile = mkdtempSync(join(tmpdir(), "tarnivo-details-bench-profile-"));
     const context = await chromium.launchPersistentContext(profile, {
-        executablePath: "/usr/bin/chromium", headless: true, args: kChromiumFlags, viewport: kViewport,
+        executablePath: kChromium, headless: true, args: kChromiumFlags, viewport: kViewport,
     });
     try {
         return await measure(context, file, profile, isOurs);
@@ -178,8 +176,6 @@ async function measurePage(file, isOurs) {
         rmSync(profile, { recursive: true, force: true });
     }
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 function row(name, values, unit, scale, digits = 0) {
     const shown = (value) => (isNaN(value) ? "-" : (value / scale).toFixed(digits)).padStart(8) + " " + unit;
@@ -190,10 +186,10 @@ function row(name, values, unit, scale, digits = 0) {
 async function main() {
     const options = parseArguments(process.argv.slice(2));
     const work = mkdtempSync(join(tmpdir(), "tarnivo-details-bench-"));
-    const tileServer = await startTileServer();
-    const tileUrl = `http://127.0.0.1:${tileServer.address().port}/{z}/{x}/{y}.png`;
+    const tileServer = await startBlankTileServer();
+    const tileUrl = tileServer.url;
     try {
-        const site = siteWithLocalTiles(options.build, work, tileServer.address().port);
+        const site = siteWithLocalTiles(options.build, work, tileUrl);
         for (const records of options.sizes) {
             const pages = preparePages(options.build, work, site, records, tileUrl);
             const results = { ours: [], floor: [], anchor: [] };
@@ -215,8 +211,7 @@ async function main() {
             row("page bytes per access point", perPoint, "B", 1, 1);
         }
     } finally {
-        tileServer.closeAllConnections();
-        tileServer.close();
+        await tileServer.close();
         rmSync(work, { recursive: true, force: true });
     }
 }

@@ -1,18 +1,13 @@
 // What the page benchmark and the screenshots share: where the tree is,
-// the browser driver, their command line, and the converted page of a
-// generated drive.
+// their command line, and the converted page of a generated drive. The
+// browser and what the browser tests share with them come from
+// tests/web/support.mjs.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync } from "node:fs";
-import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
-export const { chromium } = createRequire(join(root, "tests", "web", "package.json"))("playwright-core");
-
-// Resolves after two frames have been drawn, with the time of the second.
-export const twoFrames = () =>
-    new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now()))));
 
 // The options of `--name value` pairs in argv, each defaulting to its value
 // in `defaults`; --build names the build folder, which must hold the tools

@@ -1,35 +1,14 @@
 // What the page benchmarks measure with: a tile server here that answers
-// every tile with a blank image, and the renderer's memory.
-import { execFileSync } from "node:child_process";
-import { cpSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+// every tile with a blank image, the built site with its tiles from there,
+// the renderer's memory, and medians.
+import { cpSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
-import { deflateSync } from "node:zlib";
-import { pngChunk } from "../../web/tools/png.mjs";
+import { buildSiteScripts, startTileServer, tilePicture } from "../../tests/web/support.mjs";
 import { root } from "./drive-page.mjs";
 
-// A blank 256 x 256 tile.
-function blankTile() {
-    const size = 256;
-    const rows = Buffer.alloc((size * 3 + 1) * size, 0xee);
-    for (let y = 0; y < size; ++y)
-        rows[y * (size * 3 + 1)] = 0;
-    const header = Buffer.alloc(13);
-    header.writeUInt32BE(size, 0);
-    header.writeUInt32BE(size, 4);
-    header.set([8, 2, 0, 0, 0], 8);
-    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), pngChunk("IHDR", header),
-        pngChunk("IDAT", deflateSync(rows)), pngChunk("IEND", Buffer.alloc(0))]);
-}
-
-// A tile server on 127.0.0.1 that answers every request with a blank tile.
-export async function startTileServer() {
-    const tile = blankTile();
-    const server = createServer((request, response) => {
-        response.writeHead(200, { "Content-Type": "image/png", "Cache-Control": "no-store" }).end(tile);
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    return server;
+// A tile server on 127.0.0.1 that answers every tile with a blank one.
+export function startBlankTileServer() {
+    return startTileServer(tilePicture(() => [0xee, 0xee, 0xee]));
 }
 
 // Proportional set size of the largest renderer process under the browser
@@ -69,15 +48,11 @@ export function rendererMemory(profile) {
 }
 
 // The built site copied into `work`, its scripts built again from this
-// tree's web/ with tiles from the tile server at `port`; returns its folder.
-export function siteWithLocalTiles(build, work, port) {
+// tree's web/ with tiles from `tileUrl`; returns its folder.
+export function siteWithLocalTiles(build, work, tileUrl) {
     const site = join(work, "site");
     cpSync(join(build, "web"), site, { recursive: true });
-    const tiles = join(work, "tiles.json");
-    writeFileSync(tiles, JSON.stringify({ url: `http://127.0.0.1:${port}/{z}/{x}/{y}.png`, attribution: "Blank tiles" }));
-    const web = join(root, "web");
-    execFileSync(process.execPath, [join(web, "tools", "build-site-scripts.mjs"), "--leaflet", join(web, "node_modules", "leaflet"),
-        "--kdbush", join(web, "node_modules", "kdbush"), "--shim", join(web, "src"), "--tiles", tiles, "--out", site]);
+    buildSiteScripts(join(root, "web"), site, { url: tileUrl, attribution: "Blank tiles" });
     return site;
 }
 
@@ -108,3 +83,5 @@ export async function worstPanFrame(tab, start) {
         return Math.max(...window.frameGaps);
     });
 }
+
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];

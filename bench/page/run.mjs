@@ -17,11 +17,10 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromium, convertDrive, parseOptions, root, twoFrames } from "./drive-page.mjs";
-import { rendererMemory, siteWithLocalTiles, startTileServer, worstPanFrame } from "./measures.mjs";
+import { chromium, kChromium, kChromiumFlags, twoFrames } from "../../tests/web/support.mjs";
+import { convertDrive, parseOptions, root } from "./drive-page.mjs";
+import { median, rendererMemory, siteWithLocalTiles, startBlankTileServer, worstPanFrame } from "./measures.mjs";
 
-const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 const kViewport = { width: 1280, height: 800 };
 
 function parseArguments(argv) {
@@ -30,8 +29,8 @@ function parseArguments(argv) {
 }
 
 // The built site, with a google.js whose tiles come from the tile server.
-function prepareSite(build, work, port) {
-    const site = siteWithLocalTiles(build, work, port);
+function prepareSite(build, work, tileUrl) {
+    const site = siteWithLocalTiles(build, work, tileUrl);
     copyFileSync(join(root, "bench", "page", "floor-google.js"), join(work, "floor-google.js"));
     return { ours: join(site, "google.js"), floor: join(work, "floor-google.js") };
 }
@@ -88,7 +87,7 @@ async function measure(page, profile) {
 async function measurePage(file) {
     const profile = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-profile-"));
     const context = await chromium.launchPersistentContext(profile, {
-        executablePath: "/usr/bin/chromium", headless: true, args: kChromiumFlags, viewport: kViewport,
+        executablePath: kChromium, headless: true, args: kChromiumFlags, viewport: kViewport,
     });
     try {
         return await measure({ context: () => context, file }, profile);
@@ -97,8 +96,6 @@ async function measurePage(file) {
         rmSync(profile, { recursive: true, force: true });
     }
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 function row(name, ours, floor, unit, scale) {
     const shown = (value) => (value / scale).toFixed(unit === "MB" ? 0 : 0).padStart(8) + " " + unit;
@@ -109,9 +106,9 @@ function row(name, ours, floor, unit, scale) {
 async function main() {
     const options = parseArguments(process.argv.slice(2));
     const work = mkdtempSync(join(tmpdir(), "tarnivo-page-bench-"));
-    const tileServer = await startTileServer();
+    const tileServer = await startBlankTileServer();
     try {
-        const scripts = prepareSite(options.build, work, tileServer.address().port);
+        const scripts = prepareSite(options.build, work, tileServer.url);
         for (const records of options.sizes) {
             const pages = preparePages(options.build, work, scripts, records);
             const results = { ours: [], floor: [] };
@@ -128,8 +125,7 @@ async function main() {
             row("renderer memory (PSS)", of("ours", "renderer"), of("floor", "renderer"), "MB", 1 << 20);
         }
     } finally {
-        tileServer.closeAllConnections();
-        tileServer.close();
+        await tileServer.close();
         rmSync(work, { recursive: true, force: true });
     }
 }

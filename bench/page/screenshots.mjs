@@ -12,7 +12,8 @@ import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromium, convertDrive, parseOptions, root, twoFrames } from "./drive-page.mjs";
+import { launchBrowser, twoFrames } from "../../tests/web/support.mjs";
+import { convertDrive, parseOptions, root } from "./drive-page.mjs";
 
 // Levels count out from the closest view; level 3 is where a page starts.
 const kShots = [
@@ -63,7 +64,7 @@ async function main() {
         { out: join(root, "docs", "screenshots"), pages: "default,details" });
     const out = resolve(outArgument);
     const work = mkdtempSync(join(tmpdir(), "tarnivo-screenshots-"));
-    const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
+    const browser = await launchBrowser();
     try {
         mkdirSync(out, { recursive: true });
         if (pages.split(",").includes("details"))

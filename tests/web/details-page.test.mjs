@@ -10,22 +10,12 @@
 // TARNIVO_TEST_DATA, TARNIVO_TEST_OUTPUT.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { inflateSync } from "node:zlib";
 import { check } from "@placemarkio/check-geojson";
-import { chromium } from "playwright-core";
+import { decodePng, env, expectedFileUrl, launchBrowser, readDataBlock, watchPage, withDataBlock, worldPixel } from "./support.mjs";
 
-const env = (name) => {
-    const value = process.env[name];
-    assert.ok(value, `${name} is not set; run this test through ctest`);
-    return value;
-};
-
-const kChromium = "/usr/bin/chromium";
-const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync", "--force-device-scale-factor=1"];
 const kFixture = "details_mixed_classes.kivel";
 const kViewport = { width: 1280, height: 800 };
 
@@ -44,82 +34,21 @@ const kAccessPoints = [
     { lat: 47.60621, lon: -122.33207, apClass: "open", title: "Pike Market" },
 ];
 
-// A file URL as the programs write it.
-function expectedFileUrl(path) {
-    let url = "file://";
-    for (const byte of Buffer.from(path, "utf8")) {
-        const c = String.fromCharCode(byte);
-        url += /[A-Za-z0-9\-._~/:]/.test(c) ? c : "%" + byte.toString(16).toUpperCase().padStart(2, "0");
-    }
-    return url;
-}
-
-// The pixels of an 8-bit RGB or RGBA PNG without interlacing, as Chromium
-// writes its screenshots: { width, height, pixel(x, y) -> [r, g, b] }.
-function decodePng(png) {
-    let offset = 8;
-    let width = 0;
-    let height = 0;
-    let channels = 0;
-    const data = [];
-    while (offset < png.length) {
-        const length = png.readUInt32BE(offset);
-        const type = png.toString("ascii", offset + 4, offset + 8);
-        const body = png.subarray(offset + 8, offset + 8 + length);
-        if (type === "IHDR") {
-            width = body.readUInt32BE(0);
-            height = body.readUInt32BE(4);
-            assert.equal(body[8], 8, "8-bit PNG");
-            assert.equal(body[12], 0, "no interlacing");
-            channels = { 2: 3, 6: 4 }[body[9]];
-            assert.ok(channels, `colour type ${body[9]}`);
-        } else if (type === "IDAT") {
-            data.push(body);
-        }
-        offset += 12 + length;
-    }
-    const raw = inflateSync(Buffer.concat(data));
-    const stride = width * channels;
-    const pixels = Buffer.alloc(stride * height);
-    for (let y = 0; y < height; ++y) {
-        const filter = raw[y * (stride + 1)];
-        for (let x = 0; x < stride; ++x) {
-            const value = raw[y * (stride + 1) + 1 + x];
-            const left = x >= channels ? pixels[y * stride + x - channels] : 0;
-            const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-            const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
-            const paeth = () => {
-                const p = left + up - upLeft;
-                const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-                return a <= b && a <= c ? left : b <= c ? up : upLeft;
-            };
-            const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
-            pixels[y * stride + x] = (value + predicted) & 0xff;
-        }
-    }
-    return { width, height, pixel: (x, y) => [...pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3)] };
-}
-
 const output = resolve(env("TARNIVO_TEST_OUTPUT"));
 const folder = join(output, "details");
 let browser;
 
-// The page's data block, as the page decodes it.
-const kDataBlock = /(<script type="application\/json" id="access-points">\r\n)([\s\S]*?)(\r\n<\/script>)/;
-
 function readData(page) {
-    return JSON.parse(kDataBlock.exec(readFileSync(page, "utf8"))[2]);
+    return readDataBlock(readFileSync(page, "utf8"));
 }
 
-// A copy of `page` with its data changed by `change`, written as the
-// builder writes it: no "<" in the block.
+// A copy of `page` with its data changed by `change`.
 function withData(page, name, change) {
     const html = readFileSync(page, "utf8");
-    const data = JSON.parse(kDataBlock.exec(html)[2]);
+    const data = readDataBlock(html);
     change(data);
-    const text = JSON.stringify(data).replace(/</g, "\\u003c");
     const file = join(folder, name);
-    writeFileSync(file, html.replace(kDataBlock, (all, opening, old, closing) => opening + text + closing));
+    writeFileSync(file, withDataBlock(html, data));
     return file;
 }
 
@@ -133,8 +62,7 @@ function convert(fixture, name) {
 before(async () => {
     rmSync(folder, { recursive: true, force: true });
     mkdirSync(folder, { recursive: true });
-    assert.ok(existsSync(kChromium), `${kChromium} is missing: run TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh`);
-    browser = await chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumFlags });
+    browser = await launchBrowser(["--force-device-scale-factor=1"]);
 });
 
 after(async () => browser?.close());
@@ -144,16 +72,7 @@ after(async () => browser?.close());
 async function openPage(file, timeout = 60000) {
     const context = await browser.newContext({ viewport: kViewport });
     const page = await context.newPage();
-    const problems = { errors: [], consoleErrors: [], outside: [] };
-    page.on("pageerror", (error) => problems.errors.push(String(error)));
-    page.on("console", (message) => {
-        if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
-            problems.consoleErrors.push(message.text());
-    });
-    await page.route(/^(?!file:)/, (route) => {
-        problems.outside.push(route.request().url());
-        return route.abort();
-    });
+    const problems = await watchPage(page);
     await page.goto(expectedFileUrl(file), { timeout });
     await page.waitForSelector("html[data-ready=true]", { timeout });
     return { context, page, problems };
@@ -163,13 +82,9 @@ async function openPage(file, timeout = 60000) {
 // publishes on its element.
 async function windowPoint(page, lat, lon) {
     const view = JSON.parse(await page.locator("#map").getAttribute("data-view"));
-    const worldX = (lng) => (lng / 360 + 0.5) * 256 * 2 ** view.zoom;
-    const worldY = (latitude) => {
-        const sin = Math.sin((latitude * Math.PI) / 180);
-        return (0.5 - Math.log((1 + sin) / (1 - sin)) / (4 * Math.PI)) * 256 * 2 ** view.zoom;
-    };
-    return { x: Math.round(kViewport.width / 2 + worldX(lon) - worldX(view.center[1])),
-        y: Math.round(kViewport.height / 2 + worldY(lat) - worldY(view.center[0])) };
+    const point = worldPixel(lat, lon, view.zoom);
+    const centre = worldPixel(view.center[0], view.center[1], view.zoom);
+    return { x: Math.round(kViewport.width / 2 + point.x - centre.x), y: Math.round(kViewport.height / 2 + point.y - centre.y) };
 }
 
 async function colourAt(page, point) {

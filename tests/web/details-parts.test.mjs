@@ -10,14 +10,17 @@ import { describe, test } from "node:test";
 
 const webSource = process.env.TARNIVO_WEB_SOURCE;
 assert.ok(webSource, "TARNIVO_WEB_SOURCE is not set; run this test through ctest");
-const { joinShimParts, shimParameters } = await import(pathToFileURL(join(webSource, "tools", "shim-parts.mjs")));
+const { scriptParameters } = await import(pathToFileURL(join(webSource, "tools", "site-scripts.mjs")));
+const { joinModules, readModules } = await import(pathToFileURL(join(webSource, "tools", "site-modules.mjs")));
 const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_modules", "kdbush", "index.js")));
 
-const kParts = ["page.js", "support.js", "levels.js", "marker-picture.js", "details/access-points.js",
-    "details/access-point-store.js", "details/access-point-filter.js", "details/access-point-search.js"];
+// The modules under test and what they import, run in one scope as
+// details.js runs them.
+const kModules = readModules(join(webSource, "src"), ["details/access-points.js", "details/access-point-store.js",
+    "details/access-point-filter.js", "details/access-point-search.js", "shared/world.js"]);
 
 const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY } =
-    new Function(...shimParameters, `"use strict";\n${joinShimParts(join(webSource, "src"), kParts)}\nreturn { AccessPoints, ` +
+    new Function(...scriptParameters, `"use strict";\n${joinModules(kModules)}\nreturn { AccessPoints, ` +
         "AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY };")(
         { document: null }, undefined, KDBush, "", { url: "", attribution: "" }, "");
 

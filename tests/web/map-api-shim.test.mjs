@@ -10,19 +10,22 @@ import { describe, test } from "node:test";
 
 const webSource = process.env.TARNIVO_WEB_SOURCE;
 assert.ok(webSource, "TARNIVO_WEB_SOURCE is not set; run this test through ctest");
-const { joinShimParts, shimParameters, shimParts } = await import(pathToFileURL(join(webSource, "tools", "shim-parts.mjs")));
+const { scriptParameters, siteScripts } = await import(pathToFileURL(join(webSource, "tools", "site-scripts.mjs")));
+const { joinModules, readModules } = await import(pathToFileURL(join(webSource, "tools", "site-modules.mjs")));
 const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_modules", "kdbush", "index.js")));
 
-// The API's parts that need neither Leaflet nor a page at load time.
-const kBrowserless = shimParts.filter((part) => part !== "marker-layer.js" && part !== "publish.js");
+// The modules of google.js that need neither Leaflet nor a page at load time.
+const kEntry = siteScripts["google.js"].entry;
+const kBrowserless = readModules(join(webSource, "src"), [kEntry])
+    .filter((module) => module.name !== "shared/marker-layer.js" && module.name !== kEntry);
 
-// Runs those parts in a scope of their own and hands back the names asked
-// for, with the warnings they write.
+// Runs those modules in a scope of their own, as google.js does, and hands
+// back the names asked for, with the warnings they write.
 function loadShim(names) {
     const warnings = [];
     const window = { document: null, console: { warn: (message) => warnings.push(message) } };
-    const body = `"use strict";\n${joinShimParts(join(webSource, "src"), kBrowserless)}\nreturn { ${names.join(", ")} };`;
-    const scope = new Function(...shimParameters, body)(window, undefined, KDBush, "", { url: "", attribution: "" });
+    const body = `"use strict";\n${joinModules(kBrowserless)}\nreturn { ${names.join(", ")} };`;
+    const scope = new Function(...scriptParameters, body)(window, undefined, KDBush, "", { url: "", attribution: "" });
     return { ...scope, warnings };
 }
 

@@ -9,23 +9,12 @@
 // TARNIVO_TEST_OUTPUT.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, cpSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+import { copyFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { deflateSync, inflateSync } from "node:zlib";
-import { chromium } from "playwright-core";
-import { pngChunk } from "../../web/tools/png.mjs";
+import { buildSiteScripts, decodePng, env, expectedFileUrl, launchBrowser, startTileServer, tilePicture, twoFrames,
+    watchPage, worldPixel } from "./support.mjs";
 
-const env = (name) => {
-    const value = process.env[name];
-    assert.ok(value, `${name} is not set; run this test through ctest`);
-    return value;
-};
-
-const kChromium = "/usr/bin/chromium";
-const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 const kFixture = "hostile_ssids_four_hemispheres.kivel";
 
 // The fixture's records in order: the position as the export gives it, the
@@ -49,62 +38,9 @@ const kMapSize = { width: 650, height: 500 };
 const kIconAnchor = { x: 4, y: 16 };
 const kLeafletZoom = 14; // the page's level 3
 
-// Web Mercator pixel position at a Leaflet zoom.
-function worldPixel(lat, lon, zoom) {
-    const scale = 256 * 2 ** zoom;
-    const phi = (lat * Math.PI) / 180;
-    return {
-        x: ((lon + 180) / 360) * scale,
-        y: (0.5 - Math.log(Math.tan(Math.PI / 4 + phi / 2)) / (2 * Math.PI)) * scale,
-    };
-}
-
-// A file URL as the programs write it: every byte but letters, digits,
-// "-._~", "/" and ":" percent-encoded.
-function expectedFileUrl(path) {
-    let url = "file://";
-    for (const byte of Buffer.from(path, "utf8")) {
-        const c = String.fromCharCode(byte);
-        url += /[A-Za-z0-9\-._~/:]/.test(c) ? c : "%" + byte.toString(16).toUpperCase().padStart(2, "0");
-    }
-    return url;
-}
-
-// A plain 256 x 256 tile: pale land with a darker edge, so tiles show.
-function tilePicture() {
-    const size = 256;
-    const rows = Buffer.alloc((size * 3 + 1) * size);
-    for (let y = 0; y < size; ++y) {
-        for (let x = 0; x < size; ++x) {
-            const edge = x === 0 || y === 0;
-            const grid = x % 64 === 0 || y % 64 === 0;
-            const colour = edge ? [200, 204, 190] : grid ? [226, 229, 216] : [238, 240, 230];
-            rows.set(colour, y * (size * 3 + 1) + 1 + x * 3);
-        }
-    }
-    const header = Buffer.alloc(13);
-    header.writeUInt32BE(size, 0);
-    header.writeUInt32BE(size, 4);
-    header.set([8, 2, 0, 0, 0], 8);
-    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), pngChunk("IHDR", header),
-        pngChunk("IDAT", deflateSync(rows)), pngChunk("IEND", Buffer.alloc(0))]);
-}
-
-async function startTileServer() {
-    const picture = tilePicture();
-    const requests = [];
-    const server = createServer((request, response) => {
-        const match = /^\/tiles\/(\d+)\/(\d+)\/(\d+)\.png$/.exec(request.url);
-        if (!match) {
-            response.writeHead(404).end();
-            return;
-        }
-        requests.push({ z: Number(match[1]), x: Number(match[2]), y: Number(match[3]), referer: request.headers.referer });
-        response.writeHead(200, { "Content-Type": "image/png", "Cache-Control": "no-store" }).end(picture);
-    });
-    await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    return { server, port: server.address().port, requests };
-}
+// A plain tile: pale land with a darker edge and a grid, so tiles show.
+const kTile = tilePicture((x, y) => (x === 0 || y === 0 ? [200, 204, 190] : x % 64 === 0 || y % 64 === 0 ? [226, 229, 216]
+    : [238, 240, 230]));
 
 // Converts the fixture with a program installed as share/../bin beside its
 // site; the site's google.js takes its tiles from tileUrl.
@@ -115,41 +51,27 @@ function installAndConvert(prefix, tileUrl, output) {
     copyFileSync(env("TARNIVO_CONVERT"), program);
     for (const entry of ["donate.html", "leaflet", "kdbush", "map", "mapfiles"])
         cpSync(join(env("TARNIVO_BUILT_SITE"), entry), join(site, entry), { recursive: true });
-    const tiles = join(prefix, "tiles.json");
-    writeFileSync(tiles, JSON.stringify({ url: tileUrl, attribution: "Test tiles &copy; Tarnivo" }));
-    const source = env("TARNIVO_WEB_SOURCE");
-    execFileSync(process.execPath, [join(source, "tools", "build-site-scripts.mjs"), "--leaflet",
-        join(source, "node_modules", "leaflet"), "--kdbush", join(source, "node_modules", "kdbush"), "--shim",
-        join(source, "src"), "--tiles", tiles, "--out", site]);
+    buildSiteScripts(env("TARNIVO_WEB_SOURCE"), site, { url: tileUrl, attribution: "Test tiles &copy; Tarnivo" });
     mkdirSync(output, { recursive: true });
     execFileSync(program, [join(env("TARNIVO_TEST_DATA"), kFixture), "-o", output]);
     return { site, page: join(output, "map.html") };
 }
 
-// A page that records its script errors and every request it makes that is
-// neither a file nor the tile server.
+// A page that records its script errors, the files it asks for and those
+// missing, and every request it makes that is neither a file nor the tile
+// server.
 async function openPage(context, url, allowedOrigin) {
     const page = await context.newPage();
-    const problems = { errors: [], consoleErrors: [], outside: [], missingFiles: [], files: [] };
+    const problems = await watchPage(page, allowedOrigin);
+    problems.files = [];
+    problems.missingFiles = [];
     page.on("request", (request) => {
         if (request.url().startsWith("file:"))
             problems.files.push(request.url());
     });
-    page.on("pageerror", (error) => problems.errors.push(String(error)));
-    page.on("console", (message) => {
-        if (message.type() === "error" && !message.text().startsWith("Failed to load resource"))
-            problems.consoleErrors.push(message.text());
-    });
     page.on("requestfailed", (request) => {
         if (request.url().startsWith("file:"))
             problems.missingFiles.push(request.url().replace(/^.*\//, ""));
-    });
-    await page.route(/^(?!file:)/, (route) => {
-        const requested = route.request().url();
-        if (allowedOrigin && requested.startsWith(allowedOrigin + "/"))
-            return route.continue();
-        problems.outside.push(requested);
-        return route.abort();
     });
     // The page asks for its tiles while its scripts run, before it has loaded.
     await page.goto(url);
@@ -187,21 +109,7 @@ async function pagePoint(page, point) {
 async function colourAt(page, point) {
     const at = await pagePoint(page, point);
     const png = await page.screenshot({ clip: { x: Math.round(at.x), y: Math.round(at.y), width: 1, height: 1 } });
-    let offset = 8;
-    let channels = 3;
-    const data = [];
-    while (offset < png.length) {
-        const length = png.readUInt32BE(offset);
-        const type = png.toString("ascii", offset + 4, offset + 8);
-        const body = png.subarray(offset + 8, offset + 8 + length);
-        if (type === "IHDR")
-            channels = { 2: 3, 6: 4 }[body[9]];
-        if (type === "IDAT")
-            data.push(body);
-        offset += 12 + length;
-    }
-    const [, r, g, b] = inflateSync(Buffer.concat(data));
-    assert.ok(channels, "the screenshot is RGB or RGBA");
+    const [r, g, b] = decodePng(png).pixel(0, 0);
     return { r, g, b };
 }
 
@@ -214,8 +122,6 @@ async function clickMapAt(page, point) {
     const at = await pagePoint(page, point);
     await page.mouse.click(at.x, at.y);
 }
-
-const aFrame = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 
 function assertNear(actual, expected, what) {
     assert.ok(Math.abs(actual.x - expected.x) <= 1 && Math.abs(actual.y - expected.y) <= 1,
@@ -232,30 +138,24 @@ let installed;
 before(async () => {
     rmSync(output, { recursive: true, force: true });
     mkdirSync(output, { recursive: true });
-    assert.ok(existsSync(kChromium), `${kChromium} is missing: run TARNIVO_INSTALL_TEST_TOOLS=1 scripts/install-deps.sh`);
-    tileServer = await startTileServer();
-    installed = installAndConvert(prefix, `http://127.0.0.1:${tileServer.port}/tiles/{z}/{x}/{y}.png`, join(output, "page"));
-    // launch() gives every run an empty profile of its own.
-    browser = await chromium.launch({ executablePath: kChromium, headless: true, args: kChromiumFlags });
+    tileServer = await startTileServer(kTile);
+    installed = installAndConvert(prefix, tileServer.url, join(output, "page"));
+    browser = await launchBrowser();
 });
 
 after(async () => {
     await browser?.close();
-    if (tileServer) {
-        tileServer.server.closeAllConnections();
-        await new Promise((done) => tileServer.server.close(done));
-    }
+    await tileServer?.close();
 });
 
 describe("the converted map page", () => {
     let context;
     let page;
     let problems;
-    const tileOrigin = () => `http://127.0.0.1:${tileServer.port}`;
 
     before(async () => {
         context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
-        ({ page, problems } = await openPage(context, expectedFileUrl(installed.page), tileOrigin()));
+        ({ page, problems } = await openPage(context, expectedFileUrl(installed.page), tileServer.origin));
     });
     after(async () => context?.close());
 
@@ -329,7 +229,7 @@ describe("the converted map page", () => {
                 map.closeInfoWindow();
                 map.centerAndZoom(new GPoint(lon, lat), 3);
             }, record);
-            await page.evaluate(aFrame);
+            await page.evaluate(twoFrames);
             const centre = { x: kMapSize.width / 2, y: kMapSize.height / 2 };
             const icon = (await markerPictures(page)).find((picture) => Math.abs(picture.x - centre.x) <= 1 && Math.abs(picture.y - centre.y) <= 1);
             assert.ok(icon, `marker ${i + 1} is not at the centre once recentred`);
@@ -427,7 +327,7 @@ describe("the converted map page", () => {
                 GEvent.addListener(marker, "click", () => window.clicked.push(name));
             }
         });
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         const pictures = await markerPictures(page);
         assert.equal(pictures.length, kRecords.filter((record) => record.lon < -100).length + 2, "markers added after load are drawn");
         const upper = pictures.at(-1);
@@ -444,7 +344,7 @@ describe("the converted map page", () => {
             map.closeInfoWindow();
             map.clearOverlays();
         });
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 0);
         assert.equal(isMarkerDot(await colourAt(page, first)), false, "a cleared marker is still drawn");
         await page.evaluate(() => {
@@ -452,7 +352,7 @@ describe("the converted map page", () => {
             map.addOverlay(again);
             GEvent.addListener(again, "click", () => again.openInfoWindowHtml("again"));
         });
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         assert.ok(isMarkerDot(await colourAt(page, first)), "a marker added after clearOverlays is not drawn");
         await clickMapAt(page, first);
         assert.equal(await page.locator("#map .leaflet-popup-content").last().innerText(), "again");
@@ -463,7 +363,7 @@ describe("the converted map page", () => {
             map.addOverlay(window.removed);
             map.removeOverlay(window.removed);
         });
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         // The removed marker stood on top of this one, which shows again.
         assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 1, "a removed marker is still drawn");
         assert.ok(isMarkerDot(await colourAt(page, first)), "removing a marker took another away");
@@ -473,7 +373,7 @@ describe("the converted map page", () => {
         const [marker] = await markerPictures(page);
         await page.evaluate(() => window.dispatchEvent(new Event("unload")));
         assert.deepEqual(problems.errors, []);
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         assert.equal(await page.locator("#map .tarnivo-marker-key").count(), 0, "FixCrash clears the overlays");
         assert.equal(isMarkerDot(await colourAt(page, marker)), false, "FixCrash clears the overlays from the canvas");
         assert.equal(await page.locator("#map .leaflet-control-zoom").count(), 0, "FixCrash removes the large map control");
@@ -500,7 +400,7 @@ describe("google.js", () => {
 
     test("never throws: unknown calls, controls without new, a second map on the same element", async () => {
         const context = await browser.newContext();
-        const { page, problems } = await openPage(context, expectedFileUrl(installed.page), `http://127.0.0.1:${tileServer.port}`);
+        const { page, problems } = await openPage(context, expectedFileUrl(installed.page), tileServer.origin);
         const result = await page.evaluate(() => {
             const second = new GMap(document.getElementById("map"));
             const outcomes = [
@@ -535,7 +435,7 @@ describe("google.js", () => {
 
     test("tells the map's listeners of zooms, moves, clicks and windows", async () => {
         const context = await browser.newContext();
-        const { page, problems } = await openPage(context, expectedFileUrl(installed.page), `http://127.0.0.1:${tileServer.port}`);
+        const { page, problems } = await openPage(context, expectedFileUrl(installed.page), tileServer.origin);
         await page.evaluate(() => {
             window.heard = [];
             for (const name of ["zoom", "moveend", "click", "infowindowopen", "infowindowclose"]) {
@@ -564,7 +464,7 @@ describe("google.js", () => {
         const context = await browser.newContext();
         const { page, problems } = await openPage(context, expectedFileUrl(installed.page), null);
         assert.ok(problems.outside.length > 0, "the tiles were not even asked for");
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         const [first] = await markerPictures(page);
         assert.ok(isMarkerDot(await colourAt(page, first)), "the first marker is not drawn");
         await clickMapAt(page, first);
@@ -591,8 +491,8 @@ describe("markers that crowd the view", () => {
         writeFileSync(join(folder, "drive.kivel"), lines.join("\r\n") + "\r\n");
         execFileSync(join(prefix, "bin", "tarnivo-convert"), [join(folder, "drive.kivel"), "-o", folder]);
         const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
-        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), `http://127.0.0.1:${tileServer.port}`);
-        await page.evaluate(aFrame);
+        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), tileServer.origin);
+        await page.evaluate(twoFrames);
         assert.deepEqual(problems.errors, []);
         return { context, page };
     }
@@ -664,13 +564,13 @@ describe("a page of 30,000 access points", () => {
         execFileSync(join(prefix, "bin", "tarnivo-convert"), [join(folder, "grid.kivel"), "-o", folder]);
 
         const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
-        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), `http://127.0.0.1:${tileServer.port}`);
-        await page.evaluate(aFrame);
+        const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), tileServer.origin);
+        await page.evaluate(twoFrames);
         assert.deepEqual(problems.errors, []);
         const centre = { x: kMapSize.width / 2, y: kMapSize.height / 2 };
         // Close in, the markers stand apart as whole pictures.
         await page.evaluate(() => map.zoomTo(0));
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         assert.ok(isMarkerDot(await colourAt(page, centre)), "the first marker is not drawn at the centre");
         await clickMapAt(page, centre);
         assert.equal((await page.locator("#map .leaflet-popup-content").last().innerText()).split("\n")[0], "ap0");
@@ -679,7 +579,7 @@ describe("a page of 30,000 access points", () => {
             map.closeInfoWindow();
             map.zoomTo(6);
         });
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         assert.equal(await page.evaluate(() => map.getZoomLevel()), 6);
         await page.waitForFunction(() => !document.querySelector("#map .leaflet-popup"), null, { timeout: 5000 });
         // The grid lies north-east of the centre; small pictures leave gaps,
@@ -712,7 +612,7 @@ describe("the page from the build tree's program", () => {
         const { page, problems } = await openPage(context, expectedFileUrl(join(folder, "map.html")), null);
         assert.ok(problems.outside.length > 0 && problems.outside.every((url) => /^https?:\/\//.test(url)));
         assert.ok((await page.locator(".leaflet-control-attribution").innerText()).length > "Leaflet".length);
-        await page.evaluate(aFrame);
+        await page.evaluate(twoFrames);
         const [first] = await markerPictures(page);
         await clickMapAt(page, first);
         await page.locator("#map .leaflet-popup-content").waitFor();

@@ -1,21 +1,23 @@
 // Builds the site's two classic scripts: google.js, which the default map
 // pages load, and details.js, which the detailed page loads. Each holds
-// Leaflet and KDBush (with their licences), Leaflet's style sheet and its
-// parts of src/ on top of them, all inside one function, so that google.js
-// puts nothing but the API's G* names in the page's global scope and
-// details.js nothing at all. Also copies Leaflet's own images beside them,
-// and both licences.
+// Leaflet and KDBush (with their licences), Leaflet's style sheet and, on
+// top of them, the modules of src/ that its entry imports, directly or not,
+// joined in the order of their imports (site-modules.mjs), all inside one
+// function, so that google.js puts nothing but the API's G* names in the
+// page's global scope and details.js nothing at all. Also copies Leaflet's
+// own images beside them, and both licences.
 //
-//   node build-site-scripts.mjs --leaflet DIR --kdbush DIR --shim DIR --tiles FILE --out DIR
+//   node build-site-scripts.mjs --leaflet DIR --kdbush DIR --src DIR --tiles FILE --out DIR
 //
 // --leaflet  the installed npm package "leaflet"
 // --kdbush   the installed npm package "kdbush", the markers' spatial index
-// --shim     src/, the parts that tools/shim-parts.mjs names for each script
+// --src      src/, the modules that site-scripts.mjs starts each script from
 // --tiles    a JSON file {"url": tile URL template, "attribution": HTML}
 // --out      the site folder; the scripts, leaflet/ and kdbush/ are written there
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { joinShimParts, shimParameters, siteScripts } from "./shim-parts.mjs";
+import { joinModules, readModules } from "./site-modules.mjs";
+import { scriptParameters, siteScripts } from "./site-scripts.mjs";
 
 function parseArguments(argv) {
     const options = {};
@@ -25,7 +27,7 @@ function parseArguments(argv) {
             throw new Error(`unexpected argument ${name}`);
         options[name.slice(2)] = argv[i + 1];
     }
-    for (const required of ["leaflet", "kdbush", "shim", "tiles", "out"]) {
+    for (const required of ["leaflet", "kdbush", "src", "tiles", "out"]) {
         if (!options[required])
             throw new Error(`--${required} is missing`);
     }
@@ -82,7 +84,7 @@ function moduleValue(name, code) {
 // One of the site's scripts, as `siteScripts` describes it.
 function siteScript(script, packages, options) {
     const { leaflet, kdbush, css, tiles } = packages;
-    const style = script.style ? readFileSync(join(options.shim, script.style), "utf8") : "";
+    const style = script.style ? readFileSync(join(options.src, script.style), "utf8") : "";
     return [
         `/* ${script.name}: ${script.title}.`,
         " *",
@@ -101,10 +103,10 @@ function siteScript(script, packages, options) {
         "L.noConflict();",
         "if (!hadGlobalL) delete window.L;",
         moduleValue("KDBush", kdbush.code),
-        `(function (${shimParameters.join(", ")}) {`,
+        `(function (${scriptParameters.join(", ")}) {`,
         "\"use strict\";",
         "",
-        joinShimParts(options.shim, script.parts),
+        joinModules(readModules(options.src, [script.entry])),
         `})(window, L, KDBush, ${scriptLiteral(css)}, ${scriptLiteral(tiles)}, ${scriptLiteral(style)});`,
         "})();",
         "",

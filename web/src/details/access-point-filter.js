@@ -1,16 +1,18 @@
 // Which access points the panel's filters leave shown, and what the counts
 // and the statistics say of those, in one pass over every access point.
 
+import { kNoValue } from "./access-points.js";
+
 // The bands, told by channel number. Channels 1 to 14 are 2.4 GHz and 32 to
 // 177 are 5 GHz; 6 GHz numbers its channels from 1 again, so only those
 // above 177 tell 6 GHz apart: a log that gives no frequency cannot say more.
-var kBands = [
+export var kBands = [
     { key: "2.4", label: "2.4 GHz" },
     { key: "5", label: "5 GHz" },
     { key: "6", label: "6 GHz" },
     { key: "none", label: "No channel" }
 ];
-var kBandNone = 3;
+export var kBandNone = 3;
 var kTopCount = 10;
 var kChannels = 256;
 
@@ -25,7 +27,7 @@ function bandOfChannel(channel) {
 }
 
 // What the panel asks for; the defaults show everything.
-function FilterSettings(classCount) {
+export function FilterSettings(classCount) {
     this.classShown = [];
     for (var i = 0; i < classCount; ++i)
         this.classShown.push(true);
@@ -39,7 +41,7 @@ function FilterSettings(classCount) {
     this.hideRandomMacs = false;
 }
 
-function AccessPointFilter(points) {
+export function AccessPointFilter(points) {
     this.points = points;
     // Each access point's band, told once.
     this.bands = new Uint8Array(points.count);

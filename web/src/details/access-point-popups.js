@@ -2,7 +2,14 @@
 // from the access point's facts, as text nodes: nothing from the log is
 // parsed as markup.
 
-function AccessPointPopups(leaflet, points, pictures) {
+import { document } from "../shared/page.js";
+import { element } from "./page-elements.js";
+
+// The zoom, at least, at which the map shows a chosen access point that it
+// flies to; the page's first view comes no closer.
+export var kFlyZoom = 17;
+
+export function AccessPointPopups(leaflet, points, pictures) {
     this.leaflet = leaflet;
     this.points = points;
     this.pictures = pictures;

@@ -2,14 +2,16 @@
 // network name, in any case, or the start of the MAC, with or without its
 // separators. A network that broadcasts no name is found as "hidden".
 
-var kSearchLimit = 50;
+import { kNoValue } from "./access-points.js";
+
+export var kSearchLimit = 50;
 
 function hexOnly(text) {
     return text.toLowerCase().replace(/[^0-9a-f]/g, "");
 }
 
 // The rows of the first kSearchLimit matches, in the order of the log.
-function searchAccessPoints(points, query) {
+export function searchAccessPoints(points, query) {
     var wanted = query.trim().toLowerCase();
     if (wanted === "")
         return [];

@@ -1,13 +1,17 @@
+// The access points as the marker layer draws them (see
+// shared/marker-layer.js): their map points on the zoom-0 world, their
+// class's picture, and a KDBush index built once over all of them. Filters
+// never touch the index: they set which access points are shown, and a query
+// leaves out the others.
+
+import { pictureReach } from "../shared/marker-picture.js";
+import { worldX, worldY } from "../shared/world.js";
+
 // Of the box around every access point, the share that a view must cover
 // for a scan of the shown ones to beat a query of the index.
 var kScannedShare = 0.25;
 
-// The access points as the marker layer draws them (see marker-layer.js):
-// their map points on the zoom-0 world, their class's picture, and a KDBush
-// index built once over all of them. Filters never touch the index: they
-// set which access points are shown, and a query leaves out the others.
-
-function AccessPointStore(points, pictures) {
+export function AccessPointStore(points, pictures) {
     var count = points.count;
     this.pictures = pictures;
     this.classOf = points.classOf;

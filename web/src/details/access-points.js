@@ -2,7 +2,7 @@
 // columns: places, class, and the facts that the filters, the search and
 // the statistics read. Pop-ups read every fact column as it came.
 
-var kNoValue = -1;
+export var kNoValue = -1;
 
 // A column of string numbers as an Int32Array, kNoValue where null.
 function stringColumn(values, count) {
@@ -28,7 +28,7 @@ function numberColumn(values, count) {
     return column;
 }
 
-function AccessPoints(data) {
+export function AccessPoints(data) {
     var table = data.accessPoints;
     var count = table.count;
     this.count = count;

@@ -1,10 +1,21 @@
-// The detailed page: its data block decoded once, the map filling the
-// window and fitted to every access point, the access points on one canvas
-// (marker-layer.js) above the route driven, and the panel over the map's
-// side. When the first view is drawn, <html> gets data-ready="true", which
-// tests and benchmarks wait for.
+// The detailed page: its data block decoded once, the map filling the window
+// and fitted to every access point, the access points on one canvas
+// (shared/marker-layer.js) above the route driven, and the panel over the
+// map's side. When the first view is drawn, <html> gets data-ready="true",
+// which tests and benchmarks wait for.
 
-var kFlyZoom = 17;
+import { MarkerLayer } from "../shared/marker-layer.js";
+import { MarkerPicture } from "../shared/marker-picture.js";
+import { document, leafletImages, scriptFolder } from "../shared/page.js";
+import { kMaxZoom } from "../shared/world.js";
+import { AccessPointFilter } from "./access-point-filter.js";
+import { AccessPointPopups, kFlyZoom } from "./access-point-popups.js";
+import { searchAccessPoints } from "./access-point-search.js";
+import { AccessPointStore } from "./access-point-store.js";
+import { AccessPoints } from "./access-points.js";
+import { element } from "./page-elements.js";
+import { Panel } from "./panel.js";
+import { routeLayer } from "./route-layer.js";
 
 // Each class's marker: the class's icon, its map point the dot at (4, 16).
 function classPicture(apClass) {

@@ -1,8 +1,10 @@
 // Making the page's elements. Text goes in as text nodes only: names from a
 // log are never parsed as markup.
 
+import { document } from "../shared/page.js";
+
 // An element with attributes and children (elements or texts).
-function element(tag, attributes, children) {
+export function element(tag, attributes, children) {
     var made = document.createElement(tag);
     Object.keys(attributes || {}).forEach(function (name) {
         var value = attributes[name];
@@ -21,7 +23,7 @@ function element(tag, attributes, children) {
 }
 
 // Replaces the children of `parent` by `children`.
-function replaceChildren(parent, children) {
+export function replaceChildren(parent, children) {
     while (parent.firstChild)
         parent.removeChild(parent.firstChild);
     children.forEach(function (child) {
@@ -29,6 +31,6 @@ function replaceChildren(parent, children) {
     });
 }
 
-function formatCount(value) {
+export function formatCount(value) {
     return value.toLocaleString("en-US");
 }

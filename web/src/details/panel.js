@@ -8,9 +8,15 @@
 // rows to list, choose(row) when a found access point is chosen,
 // showPath(shown) when the route is toggled.
 
+import { document } from "../shared/page.js";
+import { FilterSettings, kBands } from "./access-point-filter.js";
+import { kSearchLimit } from "./access-point-search.js";
+import { element, formatCount, replaceChildren } from "./page-elements.js";
+import { statisticsView } from "./statistics-view.js";
+
 var kSearchDelay = 120;
 
-function Panel(parent, points, icons, hasPath, actions) {
+export function Panel(parent, points, icons, hasPath, actions) {
     this.points = points;
     this.icons = icons;
     this.actions = actions;

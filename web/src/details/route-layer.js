@@ -1,6 +1,6 @@
 // The route driven as lines under the access points' markers, or null when
 // the log gives none. Each line of the data is flat: lat, lon, lat, lon...
-function routeLayer(lines) {
+export function routeLayer(lines) {
     var drawn = [];
     (lines || []).forEach(function (line) {
         var points = [];

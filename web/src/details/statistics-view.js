@@ -2,6 +2,9 @@
 // rather look than read: a bar per class, a small bar chart of channels per
 // band, and the ten most common network names and vendors.
 
+import { kBandNone, kBands } from "./access-point-filter.js";
+import { element, formatCount } from "./page-elements.js";
+
 function bar(fraction) {
     var bar = element("span", { class: "bar", "aria-hidden": "true" });
     bar.style.width = Math.max(fraction * 100, fraction > 0 ? 1 : 0).toFixed(1) + "px";
@@ -58,7 +61,7 @@ function topList(title, entries) {
 }
 
 // `icons`: the address of each class's icon.
-function statisticsView(points, result, icons) {
+export function statisticsView(points, result, icons) {
     var charts = [];
     kBands.forEach(function (band, index) {
         var chart = index === kBandNone ? null : channelChart(band, result.channelCounts[index]);

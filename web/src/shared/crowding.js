@@ -4,11 +4,13 @@
 // stacked on one place, as when many access points are logged at one stop,
 // do not crowd: their top picture still shows whole.
 
+import { kKeyLimit } from "./marker-keys.js";
+
 var kCrowdCell = 16;
 var kCrowding = 4;
 
 // `places` are the markers' map points, as [x, y] in whole world pixels.
-function crowded(places) {
+export function crowded(places) {
     if (places.length <= kKeyLimit)
         return false;
     var seenPlaces = Object.create(null);

@@ -1,21 +1,10 @@
-// A marker's picture as its GIcon describes it, in pixels from the map
-// point, and which picture lies under a pixel. The marker layer draws and
-// hit-tests markers by these.
+// A marker's picture, in pixels from its map point, and which picture lies
+// under a pixel. The marker layer draws and hit-tests markers by these.
 
-// Leaflet's own marker, for a marker made without an icon.
-var kDefaultPicture = {
-    image: "marker-icon.png",
-    shadow: "marker-shadow.png",
-    size: [25, 41],
-    shadowSize: [41, 41],
-    anchor: [12, 41],
-    windowAnchor: [13, 7]
-};
-
-// The geometry of a GIcon's picture: image and shadow addresses, sizes
+// The geometry of a marker's picture: image and shadow addresses, sizes
 // (null while an image's own size is unknown), the map point's place in the
 // image and where the marker's window points.
-function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
+export function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
     this.image = image;
     this.shadow = shadow;
     this.size = size;
@@ -26,23 +15,9 @@ function MarkerPicture(image, shadow, size, shadowSize, anchor, windowAnchor) {
     this.miniature = null;
 }
 
-function pictureOfIcon(icon, leafletImages) {
-    if (!icon || !icon.image) {
-        var d = kDefaultPicture;
-        return new MarkerPicture(leafletImages + d.image, leafletImages + d.shadow, d.size, d.shadowSize, d.anchor,
-            d.windowAnchor);
-    }
-    var size = pairOf(icon.iconSize, "width", "height");
-    var anchor = pairOf(icon.iconAnchor, "x", "y") || (size ? [size[0] / 2, size[1]] : [0, 0]);
-    var windowAnchor = pairOf(icon.infoWindowAnchor, "x", "y") || [anchor[0], 0];
-    var shadow = icon.shadow ? String(icon.shadow) : null;
-    var shadowSize = shadow ? pairOf(icon.shadowSize, "width", "height") || size : null;
-    return new MarkerPicture(String(icon.image), shadow, size, shadowSize, anchor, windowAnchor);
-}
-
 // The picture's box around its map point at (x, y), scaled by `scale`
 // (1 for the picture as the icon gives it): [left, top, right, bottom].
-function pictureBox(picture, x, y, scale) {
+export function pictureBox(picture, x, y, scale) {
     var size = picture.size || [0, 0];
     var left = x - picture.anchor[0] * scale;
     var top = y - picture.anchor[1] * scale;
@@ -50,7 +25,7 @@ function pictureBox(picture, x, y, scale) {
 }
 
 // How far image and shadow reach from the map point: [left, up, right, down].
-function pictureReach(picture) {
+export function pictureReach(picture) {
     var size = picture.size || [0, 0];
     var shadowSize = picture.shadowSize || [0, 0];
     return [picture.anchor[0], picture.anchor[1], Math.max(size[0], shadowSize[0]) - picture.anchor[0],
@@ -60,7 +35,7 @@ function pictureReach(picture) {
 // Of the markers `ids`, the one whose picture covers the pixel (x, y) and is
 // drawn on top: the last added. `place(id)` gives a marker's map point in
 // pixels, `pictureOf(id)` its picture; null when no picture covers the pixel.
-function topmostAt(ids, x, y, place, pictureOf, scale) {
+export function topmostAt(ids, x, y, place, pictureOf, scale) {
     var hit = null;
     for (var i = 0; i < ids.length; ++i) {
         var id = ids[i];

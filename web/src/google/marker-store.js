@@ -8,10 +8,13 @@
 // leave an empty slot. Both are folded in by rebuilding the index once the
 // tail or the holes grow large.
 
-var kStoreSlot = typeof Symbol === "function" ? Symbol("storeSlot") : "__tarnivoStoreSlot";
+import { pictureReach } from "../shared/marker-picture.js";
+import { worldX, worldY } from "../shared/world.js";
+
+export var kStoreSlot = typeof Symbol === "function" ? Symbol("storeSlot") : "__tarnivoStoreSlot";
 var kLongestTail = 512;
 
-function MarkerStore(KDBush, onChange) {
+export function MarkerStore(KDBush, onChange) {
     this.KDBush = KDBush;
     this.onChange = onChange;
     this.clear();

@@ -2,9 +2,11 @@
 // map; pages call them with or without "new". A map type control has
 // nothing to offer while there is one map type.
 
-var kControlKind = typeof Symbol === "function" ? Symbol("controlKind") : "__tarnivoControlKind";
+import { makeTolerant } from "./support.js";
 
-var controlMakers = {
+export var kControlKind = typeof Symbol === "function" ? Symbol("controlKind") : "__tarnivoControlKind";
+
+export var controlMakers = {
     GScaleControl: function () {
         return L.control.scale({ position: "bottomleft" });
     },
@@ -22,7 +24,7 @@ var controlMakers = {
     }
 };
 
-var controls = {};
+export var controls = {};
 Object.keys(controlMakers).forEach(function (kind) {
     var Control = function () {
         if (!(this instanceof Control))

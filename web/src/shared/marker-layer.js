@@ -3,14 +3,14 @@
 // pointer are hit-tested against the pictures: the marker drawn on top, the
 // last added, takes the click, and the pointer shows a hand over a marker.
 //
-// The layer draws from a store of slots (marker-store.js for the map API's
-// markers, the detailed page's own for its access points): `xs` and `ys`, the
-// slots' map points on the zoom-0 world; `reach`, how far any picture reaches
-// from its point; `slotsIn(box)`, the slots whose points lie in a box, in any
-// order; `pictureOf(slot)`; and `targetOf(slot)`, what a click on the slot
-// hands to `actions.press(target)`. `actions.hover(target, entered)` hears
-// the pointer come and go, and `actions.label(target)` names a marker for
-// keyboard users.
+// The layer draws from a store of slots (google/marker-store.js for the map
+// API's markers, the detailed page's own for its access points): `xs` and
+// `ys`, the slots' map points on the zoom-0 world; `reach`, how far any
+// picture reaches from its point; `slotsIn(box)`, the slots whose points lie
+// in a box, in any order; `pictureOf(slot)`; and `targetOf(slot)`, what a
+// click on the slot hands to `actions.press(target)`. `actions.hover(target,
+// entered)` hears the pointer come and go, and `actions.label(target)` names
+// a marker for keyboard users.
 //
 // Up to kPictureLimit markers in view are drawn as their icons give them,
 // shadows beneath all pictures, unless they crowd (see crowding.js). Beyond
@@ -23,11 +23,16 @@
 // The canvas reaches `padding` beyond the view on each side, as Leaflet's own
 // canvas does, so that a short pan shows markers before the redraw.
 
+import { crowded } from "./crowding.js";
+import { MarkerKeys } from "./marker-keys.js";
+import { pictureBox, topmostAt } from "./marker-picture.js";
+import { document } from "./page.js";
+
 var kPictureLimit = 1000;
 var kMiniatureScale = 0.4;
 var kMiniatureCell = 10;
 
-var MarkerLayer = L.Renderer.extend({
+export var MarkerLayer = L.Renderer.extend({
     options: { padding: 0.1, pane: "markerPane" },
 
     initialize: function (store, actions) {

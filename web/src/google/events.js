@@ -2,35 +2,19 @@
 // allowed. Maps and markers keep their listeners under kListeners: nothing,
 // one GEventListener, or an array of them (any events mixed), so that the
 // one click listener of each of a page's many markers costs one object. Map
-// events come from Leaflet, marker events from the marker layer.
+// events come from Leaflet (see map-events.js), marker events from the
+// marker layer.
 
-var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
-// The Leaflet events that a map object already passes on.
-var kHooks = typeof Symbol === "function" ? Symbol("hooks") : "__tarnivoHooks";
+import { defineMethods, ignoredCall, tolerantBase, warn } from "./support.js";
 
-// The old API's map events, the Leaflet events that raise them, and the
-// arguments the old API passed to its listeners.
-var leafletMapEvents = {
-    click: { name: "click", args: function (event) { return [null, pointOf(event.latlng)]; } },
-    moveend: { name: "moveend", args: noArguments },
-    infowindowopen: { name: "popupopen", args: noArguments },
-    infowindowclose: { name: "popupclose", args: noArguments },
-    zoom: {
-        name: "zoomend",
-        args: function (event, map, hook) {
-            var previous = hook.lastLevel;
-            hook.lastLevel = map.getZoomLevel();
-            return [previous, hook.lastLevel];
-        }
-    }
-};
+export var kListeners = typeof Symbol === "function" ? Symbol("listeners") : "__tarnivoListeners";
 
-function noArguments() {
-    return [];
-}
+// Hears of every listener that an API object keeps, with the object and the
+// event's name: a map starts passing on the Leaflet event behind the name.
+var listenerKept = ignoredCall;
 
-function pointOf(latLng) {
-    return latLng ? new GPoint(latLng.lng, latLng.lat) : null;
+export function hearKeptListeners(hear) {
+    listenerKept = hear;
 }
 
 // Whether the source is an API object that keeps its own listeners.
@@ -51,29 +35,13 @@ function keepListeners(source, listeners) {
     source[kListeners] = listeners.length === 0 ? null : listeners.length === 1 ? listeners[0] : listeners;
 }
 
-// Makes a Leaflet map raise the old API's event on the page's map object,
-// once per map object and event.
-function hookLeafletEvent(source, name) {
-    var mapping = leafletMapEvents[name];
-    if (!mapping || !(source instanceof GMap))
-        return;
-    var leaflet = source[kMapState].leaflet;
-    if (!leaflet || (source[kHooks] && source[kHooks][name]))
-        return;
-    source[kHooks] = source[kHooks] || {};
-    var hook = (source[kHooks][name] = { lastLevel: name === "zoom" ? source.getZoomLevel() : null });
-    leaflet.on(mapping.name, function (event) {
-        GEvent.trigger.apply(GEvent, [source, name].concat(mapping.args(event, source, hook)));
-    });
-}
-
 function GEventListener(source, name, handler) {
     this.source = source;
     this.name = name;
     this.handler = handler;
 }
 
-var GEvent = Object.create(tolerantBase);
+export var GEvent = Object.create(tolerantBase);
 defineMethods(GEvent, {
     addListener: function (source, name, handler) {
         if (typeof handler !== "function")
@@ -90,7 +58,7 @@ defineMethods(GEvent, {
             source[kListeners] = listener;
         else
             source[kListeners] = kept instanceof GEventListener ? [kept, listener] : kept.concat(listener);
-        hookLeafletEvent(source, name);
+        listenerKept(source, name);
         return listener;
     },
     removeListener: function (listener) {

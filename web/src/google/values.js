@@ -5,7 +5,9 @@
 // marker's window opens at (infoWindowAnchor). The shadow image shares the
 // icon's top-left corner.
 
-function GPoint(x, y) {
+import { makeTolerant, number } from "./support.js";
+
+export function GPoint(x, y) {
     if (!(this instanceof GPoint))
         return new GPoint(x, y);
     this.x = x;
@@ -13,7 +15,7 @@ function GPoint(x, y) {
 }
 makeTolerant(GPoint, ["x", "y"]);
 
-function GSize(width, height) {
+export function GSize(width, height) {
     if (!(this instanceof GSize))
         return new GSize(width, height);
     this.width = width;
@@ -24,7 +26,7 @@ makeTolerant(GSize, ["width", "height"]);
 var iconFields = ["image", "shadow", "iconSize", "shadowSize", "iconAnchor", "infoWindowAnchor", "printImage",
     "mozPrintImage", "printShadow", "transparent", "imageMap"];
 
-function GIcon(copy) {
+export function GIcon(copy) {
     if (!(this instanceof GIcon))
         return new GIcon(copy);
     var icon = this;
@@ -35,10 +37,15 @@ function GIcon(copy) {
 makeTolerant(GIcon, iconFields);
 
 // A GPoint (or anything with x and y) as a latitude and longitude, or null.
-function latLngOf(point) {
+export function latLngOf(point) {
     if (!point)
         return null;
     var lat = number(point.y);
     var lng = number(point.x);
     return lat === null || lng === null ? null : { lat: lat, lng: lng };
+}
+
+// A Leaflet LatLng as a GPoint, or null.
+export function pointOf(latLng) {
+    return latLng ? new GPoint(latLng.lng, latLng.lat) : null;
 }

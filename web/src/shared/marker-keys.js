@@ -4,10 +4,12 @@
 // through these elements to the canvas below. Beyond kKeyLimit markers the
 // elements would cost more than they help and none are made.
 
-var kKeyLimit = 100;
+import { document } from "./page.js";
+
+export var kKeyLimit = 100;
 
 // `press(marker)` clicks a marker; `label(marker)` names it.
-function MarkerKeys(press, label) {
+export function MarkerKeys(press, label) {
     this._press = press;
     this._label = label;
     this._pane = null;

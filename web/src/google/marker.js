@@ -2,12 +2,19 @@
 // is a plain object that knows its place and picture and, once added, its
 // map and its slot there; it has no Leaflet object of its own.
 
-var kOnMap = typeof Symbol === "function" ? Symbol("onMap") : "__tarnivoOnMap";
-var kLat = typeof Symbol === "function" ? Symbol("lat") : "__tarnivoLat";
-var kLng = typeof Symbol === "function" ? Symbol("lng") : "__tarnivoLng";
-var kPicture = typeof Symbol === "function" ? Symbol("picture") : "__tarnivoPicture";
+import { leafletImages } from "../shared/page.js";
+import { kListeners } from "./events.js";
+import { pictureOfIcon } from "./icon-picture.js";
+import { kStoreSlot } from "./marker-store.js";
+import { defineMethods, makeTolerant, number, warn, windowContent } from "./support.js";
+import { GPoint } from "./values.js";
 
-function GMarker(point, icon) {
+export var kOnMap = typeof Symbol === "function" ? Symbol("onMap") : "__tarnivoOnMap";
+export var kLat = typeof Symbol === "function" ? Symbol("lat") : "__tarnivoLat";
+export var kLng = typeof Symbol === "function" ? Symbol("lng") : "__tarnivoLng";
+export var kPicture = typeof Symbol === "function" ? Symbol("picture") : "__tarnivoPicture";
+
+export function GMarker(point, icon) {
     if (!(this instanceof GMarker))
         return new GMarker(point, icon);
     var lat = point ? number(point.y) : null;

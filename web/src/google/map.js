@@ -2,6 +2,17 @@
 // Every element holds at most one map; GMap objects made on the same element
 // share it, as the page's unload script relies on.
 
+import { MarkerLayer } from "../shared/marker-layer.js";
+import { kMaxZoom } from "../shared/world.js";
+import { controlMakers, kControlKind } from "./controls.js";
+import { GEvent, hearKeptListeners, kListeners } from "./events.js";
+import { leafletZoom, pageLevel } from "./levels.js";
+import { hookLeafletEvent, kHooks } from "./map-events.js";
+import { MarkerStore } from "./marker-store.js";
+import { GMarker, kLat, kLng, kOnMap, kPicture } from "./marker.js";
+import { defineMethods, ignoredCall, makeTolerant, warn, windowContent } from "./support.js";
+import { latLngOf, pointOf } from "./values.js";
+
 var kMapState = typeof Symbol === "function" ? Symbol("mapState") : "__tarnivoMapState";
 var mapStates = typeof WeakMap === "function" ? new WeakMap() : null;
 
@@ -43,7 +54,7 @@ function createMapState(container) {
     return state;
 }
 
-function GMap(container) {
+export function GMap(container) {
     if (!(this instanceof GMap))
         return new GMap(container);
     var state = mapStates && container && typeof container === "object" ? mapStates.get(container) : null;
@@ -55,6 +66,12 @@ function GMap(container) {
     this[kMapState] = state;
 }
 makeTolerant(GMap, [kListeners, kHooks, kMapState]);
+
+// A map passes on a Leaflet event once the page listens for it.
+hearKeptListeners(function (source, name) {
+    if (source instanceof GMap)
+        hookLeafletEvent(source, source[kMapState].leaflet, name);
+});
 
 defineMethods(GMap.prototype, {
     centerAndZoom: function (point, level) {

@@ -1,5 +1,12 @@
 // Leaflet's style sheet and the API's names, put on the page last.
 
+import { document, leafletImages } from "../shared/page.js";
+import { controls } from "./controls.js";
+import { GEvent } from "./events.js";
+import { GMap } from "./map.js";
+import { GMarker } from "./marker.js";
+import { GIcon, GPoint, GSize } from "./values.js";
+
 function injectLeafletStyle() {
     var style = document.createElement("style");
     style.setAttribute("data-source", "leaflet");

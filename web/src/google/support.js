@@ -4,13 +4,13 @@
 // No call of the API ever throws: an unknown method does nothing, and a known
 // one that fails warns on the console and returns nothing.
 
-function warn(what, error) {
+export function warn(what, error) {
     if (window.console && window.console.warn)
         window.console.warn("google.js: " + what + " failed: " + (error && error.message ? error.message : error));
 }
 
 // Calls of methods the API does not have land here and do nothing.
-function ignoredCall() {
+export function ignoredCall() {
     return undefined;
 }
 
@@ -18,7 +18,7 @@ function ignoredCall() {
 // that an unknown call never throws. The proxy sits at the end of each
 // type's prototype chain rather than around every object: pages make
 // hundreds of thousands of points and markers, which then stay plain objects.
-var tolerantBase = typeof Proxy === "function"
+export var tolerantBase = typeof Proxy === "function"
     ? new Proxy({}, {
         get: function (object, key, receiver) {
             if (typeof key === "symbol" || key in object || key === "then" || key === "toJSON")
@@ -31,7 +31,7 @@ var tolerantBase = typeof Proxy === "function"
 // A constructor whose objects tolerate unknown calls. `fields` are the
 // members its constructor sets: naming them on the prototype lets those
 // first assignments stop there instead of asking the proxy.
-function makeTolerant(type, fields) {
+export function makeTolerant(type, fields) {
     type.prototype = Object.create(tolerantBase);
     type.prototype.constructor = type;
     (fields || []).forEach(function (field) {
@@ -40,7 +40,7 @@ function makeTolerant(type, fields) {
 }
 
 // Puts the methods on a prototype (or an object), each one unable to throw.
-function defineMethods(target, methods) {
+export function defineMethods(target, methods) {
     Object.keys(methods).forEach(function (name) {
         var method = methods[name];
         target[name] = function () {
@@ -54,13 +54,13 @@ function defineMethods(target, methods) {
     });
 }
 
-function number(value) {
+export function number(value) {
     var converted = typeof value === "number" ? value : parseFloat(value);
     return isFinite(converted) ? converted : null;
 }
 
 // Two members of a value as numbers, or null when either is not one.
-function pairOf(value, first, second) {
+export function pairOf(value, first, second) {
     if (!value)
         return null;
     var a = number(value[first]);
@@ -69,6 +69,6 @@ function pairOf(value, first, second) {
 }
 
 // What a page's window shows for the HTML it passes: nothing for nothing.
-function windowContent(html) {
+export function windowContent(html) {
     return html === undefined || html === null ? "" : String(html);
 }
