@@ -1,5 +1,5 @@
 #include "app/ConvertCommand.h"
-#include "platform/OutputFileSystem.h"
+#include "platform/FilePrimitives.h"
 #include "platform/SiteBase.h"
 
 #include <iostream>

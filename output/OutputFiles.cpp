@@ -1,12 +1,19 @@
 #include "output/OutputFiles.h"
 
 #include <filesystem>
+#include <random>
 
 namespace tarnivo {
 
 std::string outputPath(const std::string& folder, std::string_view fileName)
 {
     return (std::filesystem::path(folder) / std::filesystem::path(fileName)).string();
+}
+
+std::string besideName(const std::string& path, const char* kind)
+{
+    static std::random_device entropy;
+    return path + kind + std::to_string(entropy());
 }
 
 std::string writeFailureMessage(const Failure& failure)

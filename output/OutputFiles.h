@@ -18,4 +18,11 @@ std::string writeFailureMessage(const Failure& failure);
 // The path of fileName in folder.
 std::string outputPath(const std::string& folder, std::string_view fileName);
 
+// A name beside path for a file of the kind given (".part-", ".old-"),
+// made unlikely to be taken by a random number.
+std::string besideName(const std::string& path, const char* kind);
+// How many names beside a path are tried before giving up: some may be
+// taken by chance, or left by a run that was killed.
+inline constexpr int kBesideNameAttempts = 100;
+
 } // namespace tarnivo

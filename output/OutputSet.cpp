@@ -1,5 +1,8 @@
 #include "output/OutputSet.h"
 
+#include "output/PutInPlace.h"
+#include "output/TemporaryFile.h"
+
 namespace tarnivo {
 
 namespace {
@@ -18,9 +21,9 @@ public:
     {
     }
 
-    bool open(OutputFileSystem& fileSystem)
+    bool open(FilePrimitives& primitives)
     {
-        m_temporary = fileSystem.createTemporary(m_path, m_failure);
+        m_temporary = TemporaryFile::create(primitives, m_path, m_failure);
         m_buffer.reserve(kWriteSize);
         return m_temporary != nullptr;
     }
@@ -74,9 +77,9 @@ private:
     std::unique_ptr<TemporaryFile> m_temporary;
 };
 
-OutputSet::OutputSet(std::string folder, OutputFileSystem& fileSystem)
+OutputSet::OutputSet(std::string folder, FilePrimitives& primitives)
     : m_folder(std::move(folder))
-    , m_fileSystem(fileSystem)
+    , m_primitives(primitives)
 {
 }
 
@@ -91,7 +94,7 @@ TextSink& OutputSet::add(const std::string& fileName)
 bool OutputSet::open()
 {
     for (const auto& file : m_files) {
-        if (!file->open(m_fileSystem))
+        if (!file->open(m_primitives))
             return fail(file->failure());
     }
     return true;
@@ -106,14 +109,14 @@ bool OutputSet::commit()
         temporaries.push_back(file->temporary());
     }
     Failure lockFailure;
-    const std::unique_ptr<FolderLock> lock = m_fileSystem.lockFolder(m_folder, lockFailure);
+    const std::unique_ptr<FolderLock> lock = m_primitives.lockFolder(m_folder, lockFailure);
     if (!lock)
         return fail(lockFailure);
-    if (const Failure failure = m_fileSystem.putInPlace(temporaries))
+    if (const Failure failure = putInPlace(m_primitives, temporaries))
         return fail(failure);
     // The files are in place by now, so a folder that cannot be synced only
     // leaves the renames to the system's own pace: nothing to report.
-    static_cast<void>(m_fileSystem.syncFolder(m_folder));
+    static_cast<void>(m_primitives.syncFolder(m_folder));
     return true;
 }
 

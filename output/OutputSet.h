@@ -2,7 +2,7 @@
 
 #include "conversion/model/TextSink.h"
 #include "output/OutputFiles.h"
-#include "platform/OutputFileSystem.h"
+#include "platform/FilePrimitives.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ namespace tarnivo {
 // so that sets committed into one folder at once take turns.
 class OutputSet {
 public:
-    explicit OutputSet(std::string folder, OutputFileSystem& fileSystem = systemFileSystem());
+    explicit OutputSet(std::string folder, FilePrimitives& primitives = systemFilePrimitives());
     ~OutputSet();
     OutputSet(const OutputSet&) = delete;
     OutputSet& operator=(const OutputSet&) = delete;
@@ -42,7 +42,7 @@ private:
     bool fail(const Failure& failure);
 
     std::string m_folder;
-    OutputFileSystem& m_fileSystem;
+    FilePrimitives& m_primitives;
     std::vector<std::unique_ptr<File>> m_files;
     Failure m_failure;
 };

@@ -1,7 +1,5 @@
 #include "platform/posix/TemporaryRegistry.h"
 
-#include "platform/OutputFileSystem.h"
-
 #include <atomic>
 #include <climits>
 #include <csignal>

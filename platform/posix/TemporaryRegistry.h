@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FilePrimitives.h"
+
 #include <csignal>
 #include <string>
 
@@ -12,12 +14,11 @@ namespace tarnivo {
 int rememberTemporary(const std::string& path);
 void forgetTemporary(int place);
 
-// Holds back SIGINT, SIGTERM and SIGHUP while it lives, so that no signal
-// falls between the renames that put a set of files in place.
-class SignalsHeldBack {
+// Holds back SIGINT, SIGTERM and SIGHUP while it lives.
+class SignalsHeldBack : public HeldSignals {
 public:
     SignalsHeldBack();
-    ~SignalsHeldBack();
+    ~SignalsHeldBack() override;
     SignalsHeldBack(const SignalsHeldBack&) = delete;
     SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
 

@@ -62,15 +62,6 @@ int statusOf(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::vector<std::string> entries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class ConvertProgram : public testing::Test {
 protected:
     void SetUp() override
@@ -88,7 +79,7 @@ protected:
     {
         EXPECT_EQ(readTestFile((m_out / "map.html").string()), "earlier page");
         EXPECT_EQ(readTestFile((m_out / "GoogleEarth.kml").string()), "earlier document");
-        EXPECT_EQ(entries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
+        EXPECT_EQ(folderEntries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
     }
 
     std::filesystem::path m_folder;
@@ -119,7 +110,7 @@ TEST_F(ConvertProgram, KmlNameTakenByAFolderChangesNeitherFile)
     EXPECT_EQ(readTestFile(run.errPath),
         "tarnivo-convert: Could not write " + (m_out / "GoogleEarth.kml").string() + ": Is a directory\n");
     EXPECT_EQ(readTestFile((m_out / "map.html").string()), "earlier page");
-    EXPECT_EQ(entries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
+    EXPECT_EQ(folderEntries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
 }
 
 // A run that is still reading its input when the signal comes: its
@@ -133,7 +124,7 @@ TEST_F(ConvertProgram, SignalRemovesTheTemporaries)
         const Started run = start({"-", "-o", m_out.string()}, fifo, "/dev/null", m_folder);
         const int writer = open(fifo.c_str(), O_WRONLY);
         ASSERT_GE(write(writer, kRecord.data(), kRecord.size()), 0);
-        while (entries(m_out).size() < 4)
+        while (folderEntries(m_out).size() < 4)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(run.pid, signalNumber);
         EXPECT_EQ(statusOf(run.pid), 128 + signalNumber);
@@ -192,7 +183,7 @@ TEST_F(ConvertProgram, RacingRunsNeverMixTheirFiles)
             readTestFile((m_out / "GoogleEarth.kml").string()).find("SSID:first|") != std::string::npos;
         ASSERT_EQ(pageFromFirst, documentFromFirst) << "round " << round;
     }
-    EXPECT_EQ(entries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
+    EXPECT_EQ(folderEntries(m_out), (std::vector<std::string> {"GoogleEarth.kml", "map.html"}));
 }
 
 } // namespace

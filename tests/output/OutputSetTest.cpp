@@ -1,5 +1,6 @@
 #include "output/OutputSet.h"
 
+#include "tests/output/FaultyFilePrimitives.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SystemAnswers.h"
@@ -14,66 +15,10 @@ using namespace tarnivo;
 
 namespace {
 
-// The system's file system, made to fail the writes of one file as on a
-// full disk.
-class FailingFileSystem : public OutputFileSystem {
-public:
-    std::string fullDiskFor; // final file name whose writes fail
-
-    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
-    {
-        auto file = systemFileSystem().createTemporary(finalPath, failure);
-        if (file && std::filesystem::path(finalPath).filename() == fullDiskFor)
-            return std::make_unique<FullDiskFile>(std::move(file));
-        return file;
-    }
-    std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) override
-    {
-        return systemFileSystem().lockFolder(folder, failure);
-    }
-    Failure putInPlace(const std::vector<TemporaryFile*>& temporaries) override
-    {
-        return systemFileSystem().putInPlace(unwrapped(temporaries));
-    }
-    Failure syncFolder(const std::string& folder) override { return systemFileSystem().syncFolder(folder); }
-
-private:
-    class FullDiskFile : public TemporaryFile {
-    public:
-        explicit FullDiskFile(std::unique_ptr<TemporaryFile> file)
-            : m_file(std::move(file))
-        {
-        }
-        Failure write(std::string_view) override { return {finalPath(), "No space left on device"}; }
-        Failure syncAndClose() override { return m_file->syncAndClose(); }
-        const std::string& finalPath() const override { return m_file->finalPath(); }
-        std::unique_ptr<TemporaryFile> m_file;
-    };
-
-    static std::vector<TemporaryFile*> unwrapped(const std::vector<TemporaryFile*>& temporaries)
-    {
-        std::vector<TemporaryFile*> files;
-        for (TemporaryFile* temporary : temporaries) {
-            auto* full = dynamic_cast<FullDiskFile*>(temporary);
-            files.push_back(full ? full->m_file.get() : temporary);
-        }
-        return files;
-    }
-};
-
-std::vector<std::string> entries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-bool commitThree(const std::filesystem::path& folder, OutputFileSystem& fileSystem, const std::string& text,
+bool commitThree(const std::filesystem::path& folder, FilePrimitives& primitives, const std::string& text,
     std::string* failure = nullptr)
 {
-    OutputSet set(folder.string(), fileSystem);
+    OutputSet set(folder.string(), primitives);
     std::vector<TextSink*> sinks;
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"})
         sinks.push_back(&set.add(name));
@@ -103,22 +48,27 @@ TEST_P(OutputSetFailure, LeavesEveryEarlierFileAsItWas)
     const std::filesystem::path folder = scratchFolder();
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"})
         writeTestFile((folder / name).string(), std::string("earlier ") + name);
-    FailingFileSystem fileSystem;
-    fileSystem.fullDiskFor = c.fullDiskFor;
+    // The writes of one file, all into its temporary, fail as on a full disk.
+    const std::string fullDiskFile = (folder / c.fullDiskFor).string();
+    FaultyFilePrimitives primitives(
+        [&](const PrimitiveCall& call) {
+            return *c.fullDiskFor && call.primitive == "write" && call.path.rfind(fullDiskFile, 0) == 0;
+        },
+        "No space left on device");
     if (*c.folderFor) {
         std::filesystem::remove(folder / c.folderFor);
         std::filesystem::create_directories(folder / c.folderFor / "kept");
     }
 
     std::string failure;
-    EXPECT_FALSE(commitThree(folder, fileSystem, "new text", &failure));
+    EXPECT_FALSE(commitThree(folder, primitives, "new text", &failure));
     EXPECT_EQ(failure, "Could not write " + (folder / c.failedFile).string() + ": " + c.reason);
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"}) {
         if (name != std::string(c.folderFor)) {
             EXPECT_EQ(readTestFile((folder / name).string()), std::string("earlier ") + name) << name;
         }
     }
-    EXPECT_EQ(entries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputSetFailure,
@@ -135,11 +85,11 @@ TEST(OutputSet, CommitReplacesEveryFileAndKeepsItsMode)
     writeTestFile((folder / "map.html").string(), "earlier");
     std::filesystem::permissions(
         folder / "map.html", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    ASSERT_TRUE(commitThree(folder, systemFileSystem(), "new"));
+    ASSERT_TRUE(commitThree(folder, systemFilePrimitives(), "new"));
     for (const char* name : {"map.html", "GoogleEarth.kml", "map.geojson"})
         EXPECT_EQ(readTestFile((folder / name).string()), "new\r\n") << name;
     EXPECT_EQ(std::filesystem::status(folder / "map.html").permissions(), kOwnerOnlyAsRead);
-    EXPECT_EQ(entries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
 }
 
 TEST(OutputSet, DroppedUncommittedLeavesNothing)
@@ -150,7 +100,7 @@ TEST(OutputSet, DroppedUncommittedLeavesNothing)
         set.add("map.html").write("text");
         ASSERT_TRUE(set.open());
     }
-    EXPECT_TRUE(entries(folder).empty());
+    EXPECT_TRUE(folderEntries(folder).empty());
 }
 
 TEST(OutputSet, MissingFolderIsReported)
@@ -169,15 +119,15 @@ TEST(OutputSet, RacingSetsNeverMixTheirFiles)
 {
     const std::filesystem::path folder = scratchFolder();
     for (int round = 0; round < 60; ++round) {
-        std::thread first([&] { commitThree(folder, systemFileSystem(), "first " + std::string(20000, 'a')); });
-        std::thread second([&] { commitThree(folder, systemFileSystem(), "second " + std::string(20000, 'b')); });
+        std::thread first([&] { commitThree(folder, systemFilePrimitives(), "first " + std::string(20000, 'a')); });
+        std::thread second([&] { commitThree(folder, systemFilePrimitives(), "second " + std::string(20000, 'b')); });
         first.join();
         second.join();
         const std::string map = readTestFile((folder / "map.html").string());
         EXPECT_EQ(readTestFile((folder / "GoogleEarth.kml").string()), map) << "round " << round;
         EXPECT_EQ(readTestFile((folder / "map.geojson").string()), map) << "round " << round;
     }
-    EXPECT_EQ(entries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string> {"GoogleEarth.kml", "map.geojson", "map.html"}));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-// The output file system on Windows: temporaries created new beside their
-// final names, hard links and MoveFileEx for putting them in place, a named
-// mutex per folder for taking turns.
+// The file primitives on Windows: files created new, hard links, MoveFileEx
+// for renames, a named mutex per folder for taking turns, and the console's
+// events cleaned up after through the set of temporaries.
 
-#include "platform/SystemOutputFileSystem.h"
+#include "platform/FilePrimitives.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,18 +51,6 @@ Failure lastFailure(const std::string& path) { return systemFailure(path, errnoO
 std::mutex g_temporariesLock;
 std::set<std::string> g_temporaries;
 
-void rememberTemporary(const std::string& path)
-{
-    const std::lock_guard<std::mutex> lock(g_temporariesLock);
-    g_temporaries.insert(path);
-}
-
-void forgetTemporary(const std::string& path)
-{
-    const std::lock_guard<std::mutex> lock(g_temporariesLock);
-    g_temporaries.erase(path);
-}
-
 BOOL WINAPI removeTemporariesAndEnd(DWORD)
 {
     {
@@ -74,24 +62,18 @@ BOOL WINAPI removeTemporariesAndEnd(DWORD)
     return FALSE;
 }
 
-class WindowsTemporaryFile : public PlacedTemporary {
+class WindowsNewFile : public NewFile {
 public:
-    WindowsTemporaryFile(std::string finalPath, std::string path, HANDLE file)
-        : m_finalPath(std::move(finalPath))
-        , m_path(std::move(path))
+    WindowsNewFile(std::string path, HANDLE file)
+        : m_path(std::move(path))
         , m_file(file)
     {
-        rememberTemporary(m_path);
     }
 
-    ~WindowsTemporaryFile() override
+    ~WindowsNewFile() override
     {
         if (m_file != INVALID_HANDLE_VALUE)
             CloseHandle(m_file);
-        if (!m_inPlace) {
-            DeleteFileA(m_path.c_str());
-            forgetTemporary(m_path);
-        }
     }
 
     Failure write(std::string_view text) override
@@ -101,39 +83,26 @@ public:
             DWORD written = 0;
             if (!WriteFile(m_file, text.data(), chunk, &written, nullptr) || written == 0) {
                 if (written == 0 && GetLastError() == ERROR_SUCCESS)
-                    return {m_finalPath, "nothing could be written"};
-                return lastFailure(m_finalPath);
+                    return {m_path, "nothing could be written"};
+                return lastFailure(m_path);
             }
             text.remove_prefix(written);
         }
         return {};
     }
 
-    Failure syncAndClose() override
+    Failure sync() override { return FlushFileBuffers(m_file) ? Failure() : lastFailure(m_path); }
+
+    Failure close() override
     {
-        const bool synced = FlushFileBuffers(m_file) != 0;
-        const DWORD syncError = GetLastError();
         const bool closed = CloseHandle(m_file) != 0;
         m_file = INVALID_HANDLE_VALUE;
-        if (synced && closed)
-            return {};
-        SetLastError(!synced ? syncError : GetLastError());
-        return lastFailure(m_finalPath);
-    }
-
-    const std::string& finalPath() const override { return m_finalPath; }
-    const std::string& path() const override { return m_path; }
-    void markInPlace() override
-    {
-        m_inPlace = true;
-        forgetTemporary(m_path);
+        return closed ? Failure() : lastFailure(m_path);
     }
 
 private:
-    std::string m_finalPath;
     std::string m_path;
     HANDLE m_file;
-    bool m_inPlace = false;
 };
 
 class WindowsFolderLock : public FolderLock {
@@ -152,24 +121,62 @@ private:
     HANDLE m_mutex;
 };
 
-class WindowsOutputFileSystem : public SystemOutputFileSystem {
+// A console's events cannot be held back: they are handled on a thread of
+// their own, whatever the program is doing.
+class NothingHeld : public HeldSignals { };
+
+class TemporaryEntry : public RememberedTemporary {
+public:
+    explicit TemporaryEntry(std::string path)
+        : m_path(std::move(path))
+    {
+        const std::lock_guard<std::mutex> lock(g_temporariesLock);
+        g_temporaries.insert(m_path);
+    }
+    ~TemporaryEntry() override
+    {
+        const std::lock_guard<std::mutex> lock(g_temporariesLock);
+        g_temporaries.erase(m_path);
+    }
+
+private:
+    std::string m_path;
+};
+
+class WindowsFilePrimitives : public FilePrimitives {
 public:
     // Kept on purpose: a replaced file does not pass its attributes on, as
     // a read-only one would refuse to be replaced anyway.
-    std::unique_ptr<TemporaryFile> createTemporary(const std::string& finalPath, Failure& failure) override
+    CreatedFile createNew(const std::string& path, const std::string&) override
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string path = besideName(finalPath, ".part-");
-            const HANDLE file =
-                CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (file != INVALID_HANDLE_VALUE)
-                return std::make_unique<WindowsTemporaryFile>(finalPath, std::move(path), file);
-            if (GetLastError() != ERROR_FILE_EXISTS)
-                break;
-        }
-        failure = lastFailure(finalPath);
-        return nullptr;
+        const HANDLE file =
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return {std::make_unique<WindowsNewFile>(path, file), {}};
+        const bool nameTaken = GetLastError() == ERROR_FILE_EXISTS;
+        return {nullptr, lastFailure(path), nameTaken};
     }
+
+    Link link(const std::string& path, const std::string& secondPath) override
+    {
+        if (CreateHardLinkA(secondPath.c_str(), path.c_str(), nullptr))
+            return Link::Made;
+        const DWORD linkError = GetLastError();
+        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS)
+            return Link::NameTaken;
+        return linkError == ERROR_FILE_NOT_FOUND || linkError == ERROR_PATH_NOT_FOUND ? Link::NoFile : Link::Refused;
+    }
+
+    // rename refuses an existing name on Windows; MoveFileEx replaces it, and
+    // returns once the move is on the disk.
+    Failure rename(const std::string& from, const std::string& to) override
+    {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return {};
+        return lastFailure(to);
+    }
+
+    void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 
     // Folders cannot be locked on Windows; a mutex named after the folder's
     // full path, in any letter case, stands for it.
@@ -209,35 +216,20 @@ public:
     // more to sync on Windows.
     Failure syncFolder(const std::string&) override { return {}; }
 
-private:
-    Link link(const std::string& path, const std::string& secondPath) override
-    {
-        if (CreateHardLinkA(secondPath.c_str(), path.c_str(), nullptr))
-            return Link::Made;
-        const DWORD linkError = GetLastError();
-        if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS)
-            return Link::NameTaken;
-        return linkError == ERROR_FILE_NOT_FOUND || linkError == ERROR_PATH_NOT_FOUND ? Link::NoFile : Link::Refused;
-    }
+    std::unique_ptr<HeldSignals> holdSignals() override { return std::make_unique<NothingHeld>(); }
 
-    // rename refuses an existing name on Windows; MoveFileEx replaces it, and
-    // returns once the move is on the disk.
-    Failure rename(const std::string& from, const std::string& to) override
+    std::unique_ptr<RememberedTemporary> rememberTemporary(const std::string& path) override
     {
-        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return {};
-        return lastFailure(to);
+        return std::make_unique<TemporaryEntry>(path);
     }
-
-    void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 };
 
 } // namespace
 
-OutputFileSystem& systemFileSystem()
+FilePrimitives& systemFilePrimitives()
 {
-    static WindowsOutputFileSystem fileSystem;
-    return fileSystem;
+    static WindowsFilePrimitives primitives;
+    return primitives;
 }
 
 void removeTemporariesOnSignals() { SetConsoleCtrlHandler(removeTemporariesAndEnd, TRUE); }
