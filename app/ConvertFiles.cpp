@@ -128,11 +128,7 @@ int convertFiles(
         file = name;
         LogReadCounts counts;
         const ReadTargets targets {numberingRecords([&](ApRecord& record) { flow.take(record); }),
-            [&](const Sighting& sighting) {
-                flow.takeSighting(sighting.mac,
-                    Observation {{sighting.latitude, sighting.longitude}, sighting.signalDbm, sighting.unixSeconds});
-            },
-            {}};
+            [&](const std::string& mac, const Sighting& sighting) { flow.takeSighting(mac, sighting); }, {}};
         if (const Failure failure = readInput(file, targets, counts)) {
             err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
             return kFailed;

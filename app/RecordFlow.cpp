@@ -1,7 +1,7 @@
 #include "app/RecordFlow.h"
 
 #include "conversion/model/MacAddress.h"
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
 #include "conversion/placement/VendorLookup.h"
 
 namespace tarnivo {
@@ -23,7 +23,7 @@ void RecordFlow::take(ApRecord& record)
     if (m_details) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
-        m_recordPathPoint = observationOf(record);
+        m_recordPathPoint = sightingOf(record);
     }
     if (!m_onePerAccessPoint) {
         show(record);
@@ -34,7 +34,7 @@ void RecordFlow::take(ApRecord& record)
     m_onePerAccessPoint->add(record);
 }
 
-void RecordFlow::takeSighting(const std::string& mac, const Observation& sighting)
+void RecordFlow::takeSighting(const std::string& mac, const Sighting& sighting)
 {
     if (m_details) {
         m_recordPathPoint.reset();
@@ -48,7 +48,7 @@ void RecordFlow::takeSighting(const std::string& mac, const Observation& sightin
 // or its place.
 void RecordFlow::show(ApRecord& record)
 {
-    const std::optional<Observation> sighting = observationOf(record);
+    const std::optional<Sighting> sighting = sightingOf(record);
     const bool excludedMac =
         !m_excludedMacs.empty() && !record.details.mac.empty() && m_excludedMacs.count(macKey(record.details.mac)) != 0;
     if (excludedMac || m_excluded.excludesNetwork(record.details) ||

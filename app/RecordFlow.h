@@ -27,7 +27,7 @@ public:
     // A sighting that a log gives beside its records (a .ns1's samples with
     // a fix, right after their access point's record): it places the access
     // point and draws the path in place of that record.
-    void takeSighting(const std::string& mac, const Observation& sighting);
+    void takeSighting(const std::string& mac, const Sighting& sighting);
     // Hands the placed access points and the path on; call once, after the
     // last record and before the outputs finish.
     void finish();
@@ -53,7 +53,7 @@ private:
     DrivePathBuilder m_path;
     // The last record's point of the path, held back until it is clear
     // whether sightings beside it stand for it.
-    std::optional<Observation> m_recordPathPoint;
+    std::optional<Sighting> m_recordPathPoint;
     std::size_t m_excludedCount = 0;
 };
 

@@ -95,14 +95,14 @@ int main(int argc, char* argv[])
         }
         OnePerAccessPoint byPower(PlacementRule::Power);
         OnePerAccessPoint byStrongest(PlacementRule::Strongest);
-        std::map<std::string, std::vector<Observation>> observations;
+        std::map<std::string, std::vector<Sighting>> sightings;
         LogReadCounts counts;
         const Failure failure = readLogFile(
             log,
             [&](ApRecord& record) {
                 byPower.add(record);
                 byStrongest.add(record);
-                observations[record.details.mac].push_back(*observationOf(record));
+                sightings[record.details.mac].push_back(*sightingOf(record));
             },
             counts);
         if (failure || !counts.failure.empty()) {
@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
                 errors->metres.push_back(distanceMetres(
                     {*degreesOf(placed.Latitude), *degreesOf(placed.Longitude)}, truthOf(placed.details.mac)));
         }
-        for (const auto& [mac, seen] : observations) {
+        for (const auto& [mac, seen] : sightings) {
             wigle.metres.push_back(distanceMetres(weightedCentroid(seen, wigleWeight), truthOf(mac)));
             mean.metres.push_back(distanceMetres(weightedCentroid(seen, sameWeight), truthOf(mac)));
         }

@@ -29,11 +29,11 @@ Ns1Read read(std::string_view bytes, std::size_t pieceBytes)
                                    read.events.push_back("record " + record.Latitude + ' ' + record.Longitude + ' ' +
                                        record.Ssid + ' ' + record.MacText);
                                },
-        [&](const Sighting& sighting) {
-            if (read.records.empty() || read.records.back().details.mac != sighting.mac)
-                read.faults.push_back("a sighting of " + sighting.mac + " follows no record of its access point");
-            read.events.push_back("sighting " + sighting.mac + ' ' + std::to_string(sighting.latitude) + ' ' +
-                std::to_string(sighting.longitude) + ' ' + std::to_string(sighting.signalDbm));
+        [&](const std::string& mac, const Sighting& sighting) {
+            if (read.records.empty() || read.records.back().details.mac != mac)
+                read.faults.push_back("a sighting of " + mac + " follows no record of its access point");
+            read.events.push_back("sighting " + mac + ' ' + std::to_string(sighting.place.latitude) + ' ' +
+                std::to_string(sighting.place.longitude) + ' ' + std::to_string(sighting.signalDbm.value_or(0)));
         },
         {}};
     const std::unique_ptr<LogStream> stream = ns1Format().open(targets, bytes.size());

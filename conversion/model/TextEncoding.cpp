@@ -198,7 +198,6 @@ Utf16Order utf16WithoutMark(std::string_view bytes)
 
 std::string exportTextAsUtf8(std::string bytes)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     constexpr std::string_view kLittleEndianUtf16Mark = "\xFF\xFE";
     constexpr std::string_view kBigEndianUtf16Mark = "\xFE\xFF";
     const std::string_view start = std::string_view(bytes).substr(0, 3);
@@ -206,8 +205,8 @@ std::string exportTextAsUtf8(std::string bytes)
         return utf16AsUtf8(std::string_view(bytes).substr(2), start.substr(0, 2) == kBigEndianUtf16Mark);
     if (const Utf16Order order = utf16WithoutMark(bytes); order != Utf16Order::None)
         return utf16AsUtf8(bytes, order == Utf16Order::BigEndian);
-    if (start == kByteOrderMark)
-        bytes.erase(0, kByteOrderMark.size());
+    if (start == kUtf8ByteOrderMark)
+        bytes.erase(0, kUtf8ByteOrderMark.size());
     if (isValidUtf8(bytes))
         return bytes;
 

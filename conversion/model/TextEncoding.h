@@ -26,4 +26,14 @@ void appendUtf8(std::string& out, char32_t codePoint);
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// What editors put before UTF-8 text, and logs may begin with.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// text less a leading UTF-8 byte order mark.
+inline std::string_view withoutByteOrderMark(std::string_view text)
+{
+    return text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark ? text.substr(kUtf8ByteOrderMark.size())
+                                                                           : text;
+}
+
 } // namespace tarnivo

@@ -6,11 +6,11 @@ namespace tarnivo {
 
 void DrivePathBuilder::add(const ApRecord& record)
 {
-    if (const std::optional<Observation> sighting = observationOf(record))
+    if (const std::optional<Sighting> sighting = sightingOf(record))
         add(*sighting);
 }
 
-void DrivePathBuilder::add(const Observation& sighting)
+void DrivePathBuilder::add(const Sighting& sighting)
 {
     // A logger's local time is a netxml network's first-time, while its
     // place is where it was heard strongest: no point of the route, and of a

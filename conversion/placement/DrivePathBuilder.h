@@ -3,7 +3,7 @@
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/GeoPoint.h"
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
 #include "conversion/placement/ExcludeList.h"
 
 #include <cstdint>
@@ -26,7 +26,7 @@ public:
     // nothing.
     void add(const ApRecord& record);
     // A sighting without a UTC time adds nothing.
-    void add(const Observation& sighting);
+    void add(const Sighting& sighting);
     // Whether any record had a UTC time.
     bool hasTimes() const { return m_hasTimes; }
     // The lines, each of two points or more; call once, after the last

@@ -1,7 +1,8 @@
 #include "conversion/placement/ExcludeList.h"
 
 #include "conversion/model/MacAddress.h"
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
+#include "conversion/model/TextEncoding.h"
 
 #include <cctype>
 #include <optional>
@@ -10,7 +11,6 @@ namespace tarnivo {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNamePrefix = "ssid:";
 constexpr std::string_view kAreaPrefix = "area:";
 constexpr std::size_t kFewestPrefixOctets = 3;
@@ -74,8 +74,7 @@ bool endsWith(std::string_view text, std::string_view end)
 
 std::vector<ExcludeProblem> ExcludeList::addEntries(std::string_view text)
 {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        text.remove_prefix(kByteOrderMark.size());
+    text = withoutByteOrderMark(text);
     std::vector<ExcludeProblem> problems;
     std::size_t lineNumber = 0;
     while (!text.empty()) {

@@ -46,18 +46,18 @@ void OnePerAccessPoint::add(const ApRecord& record)
         if (isBetter(record, kept))
             kept = record;
     }
-    if (const std::optional<Observation> sighting = observationOf(record)) {
+    if (const std::optional<Sighting> sighting = sightingOf(record)) {
         m_sightings[found->second].push_back(*sighting);
         m_recordSightingOf = found->second;
     }
 }
 
-void OnePerAccessPoint::addSighting(const std::string& mac, const Observation& sighting)
+void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sighting)
 {
     const auto found = m_indexByMac.find(macKey(mac));
     if (found == m_indexByMac.end())
         return;
-    std::vector<Observation>& sightings = m_sightings[found->second];
+    std::vector<Sighting>& sightings = m_sightings[found->second];
     if (m_recordSightingOf == found->second)
         sightings.back() = sighting;
     else
@@ -75,24 +75,24 @@ void OnePerAccessPoint::place()
     m_indexByMac = {};
 }
 
-void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Observation>& sightings) const
+void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const
 {
     ApDetails& details = record.details;
-    const std::optional<Observation> own = observationOf(record);
+    const std::optional<Sighting> own = sightingOf(record);
     GeoPoint placed = own.value_or(sightings.front()).place;
     if (m_rule == PlacementRule::Power && sightings.size() > 1)
         placed = weightedCentroid(sightings, milliwattsOf);
     else if (m_rule == PlacementRule::Strongest)
-        placed = sightings[strongestObservation(sightings)].place;
+        placed = sightings[strongestSighting(sightings)].place;
     // A place that is the kept record's own stays as its log wrote it.
     if (!own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude) {
         record.Latitude = placedCoordinateText(placed.latitude);
         record.Longitude = placedCoordinateText(placed.longitude);
     }
     double spread = 0;
-    const Observation* first = nullptr;
-    const Observation* last = nullptr;
-    for (const Observation& sighting : sightings) {
+    const Sighting* first = nullptr;
+    const Sighting* last = nullptr;
+    for (const Sighting& sighting : sightings) {
         spread = std::max(spread, distanceMetres(placed, sighting.place));
         if (sighting.time) {
             if (!first || *sighting.time < *first->time)

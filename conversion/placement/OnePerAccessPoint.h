@@ -2,7 +2,7 @@
 
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/MacAddress.h"
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
 #include "conversion/placement/Placement.h"
 
 #include <cstddef>
@@ -32,7 +32,7 @@ public:
     // gives every sample with a fix right after its access point's record:
     // the samples then stand for that record's own place, which is one of
     // them. A sighting of a MAC without a record is not placed.
-    void addSighting(const std::string& mac, const Observation& sighting);
+    void addSighting(const std::string& mac, const Sighting& sighting);
     // Places every access point; call once, after the last record.
     void place();
 
@@ -43,12 +43,12 @@ public:
 
 private:
     bool isBetter(const ApRecord& candidate, const ApRecord& kept) const;
-    void placeAccessPoint(ApRecord& record, const std::vector<Observation>& sightings) const;
+    void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
     std::vector<ApRecord> m_records;
     // Beside each record of m_records; empty for a record without a MAC.
-    std::vector<std::vector<Observation>> m_sightings;
+    std::vector<std::vector<Sighting>> m_sightings;
     std::unordered_map<std::string, std::size_t> m_indexByMac;
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.

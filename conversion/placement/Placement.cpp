@@ -19,10 +19,10 @@ std::optional<PlacementRule> placementRuleNamed(std::string_view name)
 
 double milliwattsOf(int dBm) { return std::pow(10.0, dBm / 10.0); }
 
-GeoPoint weightedCentroid(const std::vector<Observation>& sightings, double (*weightOfSignal)(int dBm))
+GeoPoint weightedCentroid(const std::vector<Sighting>& sightings, double (*weightOfSignal)(int dBm))
 {
     double lightest = std::numeric_limits<double>::infinity();
-    for (const Observation& sighting : sightings) {
+    for (const Sighting& sighting : sightings) {
         if (sighting.signalDbm)
             lightest = std::min(lightest, weightOfSignal(*sighting.signalDbm));
     }
@@ -34,7 +34,7 @@ GeoPoint weightedCentroid(const std::vector<Observation>& sightings, double (*we
     double weights = 0;
     double latitude = 0;
     double longitudeStep = 0;
-    for (const Observation& sighting : sightings) {
+    for (const Sighting& sighting : sightings) {
         const double weight = sighting.signalDbm ? weightOfSignal(*sighting.signalDbm) : lightest;
         double step = sighting.place.longitude - firstLongitude;
         if (step > 180)
@@ -53,7 +53,7 @@ GeoPoint weightedCentroid(const std::vector<Observation>& sightings, double (*we
     return {latitude / weights, longitude};
 }
 
-std::size_t strongestObservation(const std::vector<Observation>& sightings)
+std::size_t strongestSighting(const std::vector<Sighting>& sightings)
 {
     std::size_t strongest = 0;
     for (std::size_t i = 0; i < sightings.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/model/GeoPoint.h"
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
 
 #include <cstddef>
 #include <optional>
@@ -35,9 +35,9 @@ double milliwattsOf(int dBm);
 // lightest with one, and all alike when none has one. Longitudes are
 // averaged the short way round, so sightings either side of the 180th
 // meridian stay together.
-GeoPoint weightedCentroid(const std::vector<Observation>& sightings, double (*weightOfSignal)(int dBm));
+GeoPoint weightedCentroid(const std::vector<Sighting>& sightings, double (*weightOfSignal)(int dBm));
 
 // The index of the first sighting with the best signal; 0 when none has one.
-std::size_t strongestObservation(const std::vector<Observation>& sightings);
+std::size_t strongestSighting(const std::vector<Sighting>& sightings);
 
 } // namespace tarnivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Sighting.h"
 #include "conversion/readers/LogReadCounts.h"
 
 #include <cstddef>
@@ -14,23 +15,14 @@
 
 namespace tarnivo {
 
-// One sample of an access point with a fix, where a log keeps them: where
-// the scanner stood when it heard the access point, and how loud.
-struct Sighting {
-    std::string mac; // as the access point's record has it (ApDetails::mac)
-    std::optional<std::int64_t> unixSeconds; // when it was taken, if the log knows
-    int signalDbm = 0;
-    double latitude = 0; // decimal degrees, south negative
-    double longitude = 0; // west negative
-    std::optional<double> altitudeMeters;
-};
-
 // Each access point read, with Latitude, Longitude, Ssid, MacText and what
 // details the format gives filled; PassNumber and Identifier are the
 // caller's.
 using RecordTaker = std::function<void(ApRecord&)>;
-// Each sighting of an access point, handed after the access point's record.
-using SightingTaker = std::function<void(const Sighting&)>;
+// Each sighting of an access point with a fix, where a log keeps them,
+// handed after the access point's record; mac is as the record has it
+// (ApDetails::mac).
+using SightingTaker = std::function<void(const std::string& mac, const Sighting& sighting)>;
 // Now and then, how many of how many bytes are read; it may throw to give up.
 using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
 

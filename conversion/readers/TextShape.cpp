@@ -1,12 +1,12 @@
 #include "conversion/readers/TextShape.h"
 
+#include "conversion/model/TextEncoding.h"
+
 #include <algorithm>
 
 namespace tarnivo {
 
 namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Control characters other than tabs and line ends: what binary data is
 // full of and text, even an SSID someone chose to be hostile, holds few of.
@@ -41,8 +41,7 @@ std::string_view firstLineOf(std::string_view text) { return text.substr(0, text
 
 TextShape textShapeOf(std::string_view text)
 {
-    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        text.remove_prefix(kUtf8ByteOrderMark.size());
+    text = withoutByteOrderMark(text);
     if (text.empty())
         return TextShape::Empty;
     if (looksBinary(text))

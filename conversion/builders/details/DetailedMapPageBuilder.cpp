@@ -4,28 +4,9 @@
 #include "conversion/builders/TextTemplate.h"
 #include "conversion/builders/details/AccessPointClass.h"
 #include "conversion/builders/details/DetailedMapPageTemplates.h"
-
-#include <charconv>
-#include <cmath>
+#include "conversion/model/CoordinateText.h"
 
 namespace tarnivo {
-
-namespace {
-
-// A coordinate as JSON: the shortest decimal that reads back as the same
-// double, the same in every locale.
-void appendCoordinate(std::string& out, double degrees)
-{
-    if (!std::isfinite(degrees)) {
-        out += "null";
-        return;
-    }
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, degrees);
-    out.append(text, result.ptr);
-}
-
-} // namespace
 
 DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase)
     : m_sink(sink)

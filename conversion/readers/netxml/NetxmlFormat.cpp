@@ -1,5 +1,6 @@
 #include "conversion/readers/netxml/NetxmlFormat.h"
 
+#include "conversion/model/TextEncoding.h"
 #include "conversion/readers/netxml/NetxmlReader.h"
 
 #include <algorithm>
@@ -107,10 +108,7 @@ public:
 
     Match identify(std::string_view firstBytes) const override
     {
-        constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-        if (startsWith(firstBytes, kUtf8ByteOrderMark))
-            firstBytes.remove_prefix(kUtf8ByteOrderMark.size());
-        return rootOf(firstBytes) == kNetxmlRoot ? Match::Certain : Match::No;
+        return rootOf(withoutByteOrderMark(firstBytes)) == kNetxmlRoot ? Match::Certain : Match::No;
     }
 
     std::unique_ptr<LogStream> open(const ReadTargets& targets, std::size_t totalBytes) const override

@@ -202,8 +202,9 @@ private:
         for (const Ns1Sample& sample : entry.samples) {
             if (!sample.fix || !isPosition(sample.fix->latitude, sample.fix->longitude))
                 continue;
-            m_targets.takeSighting({mac, unixSecondsOfFiletime(sample.time), sample.signalDbm, sample.fix->latitude,
-                sample.fix->longitude, sample.fix->altitudeMeters});
+            m_targets.takeSighting(mac,
+                Sighting {{sample.fix->latitude, sample.fix->longitude}, sample.signalDbm,
+                    unixSecondsOfFiletime(sample.time)});
         }
     }
 

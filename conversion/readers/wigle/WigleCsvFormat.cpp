@@ -1,5 +1,6 @@
 #include "conversion/readers/wigle/WigleCsvFormat.h"
 
+#include "conversion/model/TextEncoding.h"
 #include "conversion/readers/TextShape.h"
 #include "conversion/readers/WholeLogStream.h"
 #include "conversion/readers/wigle/WigleCsvReader.h"
@@ -7,8 +8,6 @@
 namespace tarnivo {
 
 namespace {
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool isWigleColumnLine(std::string_view line)
 {
@@ -34,8 +33,7 @@ public:
 
     Match identify(std::string_view firstBytes) const override
     {
-        if (firstBytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-            firstBytes.remove_prefix(kUtf8ByteOrderMark.size());
+        firstBytes = withoutByteOrderMark(firstBytes);
         const std::string_view line = firstLineOf(firstBytes);
         return line.substr(0, 10) == "WigleWifi-" || isWigleColumnLine(line) ? Match::Certain : Match::No;
     }

@@ -13,7 +13,6 @@ namespace tarnivo {
 
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kPreHeaderStart = "WigleWifi-";
 constexpr std::string_view kWifiType = "WIFI";
 constexpr std::size_t kRowsBetweenProgress = 4096;
@@ -305,8 +304,7 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
     const std::function<void(std::size_t bytesRead)>& progress)
 {
     LogReadCounts counts;
-    if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        text.remove_prefix(kUtf8ByteOrderMark.size());
+    text = withoutByteOrderMark(text);
     LineSplitter lines(text);
     std::size_t lineNumber = 0;
     std::vector<CsvField> names;

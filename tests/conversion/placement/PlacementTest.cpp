@@ -14,13 +14,13 @@ using namespace tarnivo;
 
 namespace {
 
-Observation at(double latitude, double longitude, std::optional<int> dBm)
+Sighting at(double latitude, double longitude, std::optional<int> dBm)
 {
     return {{latitude, longitude}, dBm, std::nullopt};
 }
 
 struct CentroidCase : NamedCase {
-    std::vector<Observation> sightings;
+    std::vector<Sighting> sightings;
     GeoPoint power;
     GeoPoint mean;
 };
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Sightings, Centroid,
 
 TEST(Placement, StrongestIsTheFirstWithTheBestSignal)
 {
-    EXPECT_EQ(strongestObservation({at(0, 0, -70), at(1, 1, -50), at(2, 2, -50), at(3, 3, std::nullopt)}), 1u);
-    EXPECT_EQ(strongestObservation({at(0, 0, std::nullopt), at(1, 1, std::nullopt)}), 0u);
-    EXPECT_EQ(strongestObservation({at(0, 0, std::nullopt), at(1, 1, -90)}), 1u);
+    EXPECT_EQ(strongestSighting({at(0, 0, -70), at(1, 1, -50), at(2, 2, -50), at(3, 3, std::nullopt)}), 1u);
+    EXPECT_EQ(strongestSighting({at(0, 0, std::nullopt), at(1, 1, std::nullopt)}), 0u);
+    EXPECT_EQ(strongestSighting({at(0, 0, std::nullopt), at(1, 1, -90)}), 1u);
 }
 
 TEST(Placement, RulesHaveTheirNames)

@@ -79,10 +79,10 @@ Read readNs1(const std::string& bytes, std::size_t pieceBytes = 0)
 {
     Read read;
     const ReadTargets targets {[&](ApRecord& record) { read.events.push_back("record " + recordText(record)); },
-        [&](const Sighting& s) {
-            read.events.push_back("sighting " + s.mac + ' ' + std::to_string(s.latitude) + ' ' +
-                std::to_string(s.longitude) + ' ' + std::to_string(s.signalDbm) + " at " +
-                (s.unixSeconds ? std::to_string(*s.unixSeconds) : "-"));
+        [&](const std::string& mac, const Sighting& s) {
+            read.events.push_back("sighting " + mac + ' ' + std::to_string(s.place.latitude) + ' ' +
+                std::to_string(s.place.longitude) + ' ' + std::to_string(s.signalDbm.value_or(0)) + " at " +
+                (s.time ? std::to_string(*s.time) : "-"));
         },
         {}};
     const std::unique_ptr<char[]> exact(new char[bytes.size() + 1]);

@@ -1,4 +1,4 @@
-#include "conversion/model/Observation.h"
+#include "conversion/model/Sighting.h"
 
 #include "conversion/model/LoggedTime.h"
 #include "conversion/model/RecordFields.h"
@@ -15,14 +15,14 @@ std::optional<double> degreesOf(std::string_view text)
     return value;
 }
 
-std::optional<Observation> observationOf(const ApRecord& record)
+std::optional<Sighting> sightingOf(const ApRecord& record)
 {
     const std::optional<double> latitude = degreesOf(record.Latitude);
     const std::optional<double> longitude = degreesOf(record.Longitude);
     if (!latitude || !longitude)
         return std::nullopt;
     const std::string& time = record.details.firstSeen;
-    return Observation {
+    return Sighting {
         {*latitude, *longitude}, record.details.signalDbm, secondsOfLoggedTime(time), zoneOfLoggedTime(time)};
 }
 
