@@ -247,18 +247,26 @@ TEST_P(LogFormatContract, ReadsTheSameInPiecesOfAnySize)
 
 // A log cut short, as a crash or a full disk leaves it: cut at every byte
 // of its start and then at a stride, which keeps the read of a large sample
-// to moments while still cutting inside every kind of field.
+// to moments while still cutting inside every kind of field. What a cut
+// keeps, a longer cut keeps too: damage further on costs no record before
+// it.
 TEST_P(LogFormatContract, GivesOnlyWholeRecordsOfALogCutShort)
 {
     constexpr std::size_t kEveryCutBytes = 4096;
     constexpr std::size_t kCutStride = 17;
     const Handed whole = readWhole(reader(), m_sample);
     std::vector<std::string> faults;
+    std::size_t recordsOfShorterCut = 0;
     for (std::size_t cut = 0; cut < m_sample.size(); cut += cut < kEveryCutBytes ? 1 : kCutStride) {
         const Handed read =
             readInPieces(reader(), std::string_view(m_sample).substr(0, cut), std::max<std::size_t>(cut, 1));
-        if (std::string difference = differenceFromStart(read, whole); !difference.empty())
+        std::string difference = differenceFromStart(read, whole);
+        if (difference.empty() && read.records.size() < recordsOfShorterCut)
+            difference = std::to_string(read.records.size()) + " records where a shorter cut gave " +
+                std::to_string(recordsOfShorterCut);
+        if (!difference.empty())
             faults.push_back("cut at byte " + std::to_string(cut) + ": " + difference);
+        recordsOfShorterCut = std::max(recordsOfShorterCut, read.records.size());
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " cuts went wrong, the first: " << faults.front();
 }
