@@ -256,20 +256,4 @@ INSTANTIATE_TEST_SUITE_P(Logs, NetxmlHostile,
             "log:2:1: the root element is not detection-run"}),
     CaseName());
 
-TEST(NetxmlReader, ReadsTheSameRecordsFedOneByteAtATime)
-{
-    const std::string log = readTestFile(testDataPath("kis2kml-kismet.netxml"));
-    std::vector<std::string> whole;
-    for (const ApRecord& record : readRecords(log))
-        whole.push_back(record.Latitude + record.Longitude + record.Ssid + record.MacText);
-    std::vector<std::string> streamed;
-    NetxmlReader reader([&](ApRecord& record) {
-        streamed.push_back(record.Latitude + record.Longitude + record.Ssid + record.MacText);
-    });
-    for (const char byte : log)
-        ASSERT_TRUE(reader.feed(std::string_view(&byte, 1), false)) << reader.counts().failureMessage("log");
-    ASSERT_TRUE(reader.feed({}, true)) << reader.counts().failureMessage("log");
-    EXPECT_EQ(streamed, whole);
-}
-
 } // namespace

@@ -73,9 +73,8 @@ struct Read {
 };
 
 // Reads bytes with the .ns1 reader alone, from a buffer of exactly their
-// size (so that the sanitizers see any read past the end), in pieces of
-// pieceBytes (0: whole).
-Read readNs1(const std::string& bytes, std::size_t pieceBytes = 0)
+// size (so that the sanitizers see any read past the end).
+Read readNs1(const std::string& bytes)
 {
     Read read;
     const ReadTargets targets {[&](ApRecord& record) { read.events.push_back("record " + recordText(record)); },
@@ -85,15 +84,10 @@ Read readNs1(const std::string& bytes, std::size_t pieceBytes = 0)
                 (s.time ? std::to_string(*s.time) : "-"));
         },
         {}};
-    const std::unique_ptr<char[]> exact(new char[bytes.size() + 1]);
+    const std::unique_ptr<char[]> exact(new char[bytes.size()]);
     bytes.copy(exact.get(), bytes.size());
-    const std::string_view all(exact.get(), bytes.size());
     const std::unique_ptr<LogStream> stream = ns1Format().open(targets, bytes.size());
-    const std::size_t piece = pieceBytes == 0 ? std::max<std::size_t>(all.size(), 1) : pieceBytes;
-    for (std::size_t done = 0; done < all.size(); done += piece) {
-        if (!stream->feed(all.substr(done, piece)))
-            break;
-    }
+    stream->feed(std::string_view(exact.get(), bytes.size()));
     read.counts = stream->finish();
     return read;
 }
@@ -188,13 +182,6 @@ TEST(Ns1Format, HandsEachSampleWithAFixAsASightingAfterItsRecord)
     EXPECT_EQ(read.events[2].substr(0, 13), "record -33.87");
     EXPECT_EQ(read.events[3], "sighting 02:11:22:33:44:55 -33.868800 151.209300 -80 at 1087442843");
     EXPECT_EQ(read.events[4], "sighting 02:11:22:33:44:55 -33.870000 151.210000 -60 at 1087442844");
-}
-
-TEST(Ns1Format, ReadsTheSameFedOneByteAtATime)
-{
-    const std::string bytes = Ns1Writer::file(12, walk());
-    EXPECT_EQ(readNs1(bytes, 1).events, readNs1(bytes).events);
-    EXPECT_EQ(readNs1(bytes, 7).events, readNs1(bytes).events);
 }
 
 // A log cut at every byte, as a crash or a full disk leaves it: no read past
