@@ -2,6 +2,8 @@
 
 #include "windows/KeptOutput.h"
 
+#include "conversion/CountedText.h"
+
 #include <new>
 #include <thread>
 
@@ -30,8 +32,7 @@ ConversionOutcome convert(
 
 std::string skippedLinesMessage(const std::vector<SkippedLine>& skipped, const std::string& fileName)
 {
-    std::string text =
-        fileName + ": " + std::to_string(skipped.size()) + (skipped.size() == 1 ? " line" : " lines") + " skipped";
+    std::string text = fileName + ": " + countedText(skipped.size(), "line", "lines") + " skipped";
     for (std::size_t i = 0; i < skipped.size() && i < kSkippedLinesListed; ++i)
         text += "\n" + std::to_string(skipped[i].lineNumber) + ": " + skipped[i].reason;
     if (skipped.size() > kSkippedLinesListed)

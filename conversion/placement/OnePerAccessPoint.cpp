@@ -41,7 +41,6 @@ void OnePerAccessPoint::add(const ApRecord& record)
         m_records.push_back(record);
         m_sightings.emplace_back();
     } else {
-        ++m_mergedCount;
         ApRecord& kept = m_records[found->second];
         if (isBetter(record, kept))
             kept = record;

@@ -38,8 +38,6 @@ public:
 
     // After place().
     const std::vector<ApRecord>& records() const { return m_records; }
-    // How many records were merged into another one.
-    std::size_t mergedCount() const { return m_mergedCount; }
 
 private:
     bool isBetter(const ApRecord& candidate, const ApRecord& kept) const;
@@ -53,7 +51,6 @@ private:
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.
     std::optional<std::size_t> m_recordSightingOf;
-    std::size_t m_mergedCount = 0;
 };
 
 } // namespace tarnivo

@@ -33,7 +33,6 @@ TEST(OnePerAccessPoint, KeepsTheBestSnrInThePlaceOfTheFirstSighting)
     kept.add(record("a2", "00:01", 30));
     kept.add(record("a3", "00:01", 20));
     EXPECT_EQ(ssidsOf(kept), (std::vector<std::string> {"a2", "b1"}));
-    EXPECT_EQ(kept.mergedCount(), 2u);
 }
 
 TEST(OnePerAccessPoint, KeepsTheFirstWhenNoneIsBetter)
@@ -45,7 +44,6 @@ TEST(OnePerAccessPoint, KeepsTheFirstWhenNoneIsBetter)
     kept.add(record("b1", "00:02", std::nullopt));
     kept.add(record("b2", "00:02", std::nullopt));
     EXPECT_EQ(ssidsOf(kept), (std::vector<std::string> {"a1", "b1"}));
-    EXPECT_EQ(kept.mergedCount(), 3u);
 }
 
 TEST(OnePerAccessPoint, SnrBeatsNoSnr)
@@ -64,7 +62,6 @@ TEST(OnePerAccessPoint, ComparesMacsWithoutCaseAndKeepsRecordsWithoutOne)
     kept.add(record("x1", "", 1));
     kept.add(record("x2", "", 1));
     EXPECT_EQ(ssidsOf(kept), (std::vector<std::string> {"a2", "x1", "x2"}));
-    EXPECT_EQ(kept.mergedCount(), 1u);
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST(OnePerAccessPoint, PowerPlacesAtTheWeightedCentroid)
     EXPECT_EQ(placed.details.lastSeen, "2024-05-01T12:07:00Z");
     // From 10.0100833 to 10.000 is 0.0100833 degrees.
     EXPECT_NEAR(*placed.details.spreadMetres, 1121.2, 0.5);
-    EXPECT_EQ(kept.mergedCount(), 2u);
+    EXPECT_EQ(kept.records().size(), 1u);
 }
 
 TEST(OnePerAccessPoint, StrongestPlacesAtTheBestSignalAsWritten)
