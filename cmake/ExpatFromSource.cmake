@@ -5,7 +5,7 @@
 enable_language(C)
 set(expatLib ${TARNIVO_EXPAT_SOURCE}/lib)
 if(NOT EXISTS ${expatLib}/xmlparse.c)
-  message(FATAL_ERROR "${expatLib}/xmlparse.c is missing: run scripts/fetch-expat-source.sh")
+  message(FATAL_ERROR "${expatLib}/xmlparse.c is missing: run scripts/fetch-debian-source.sh expat")
 endif()
 add_library(tarnivo_expat STATIC ${expatLib}/xmlparse.c ${expatLib}/xmlrole.c ${expatLib}/xmltok.c)
 target_include_directories(tarnivo_expat PRIVATE ${CMAKE_CURRENT_LIST_DIR}/expat)

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 folder="${1:-build-windows}"
 shift || true
 expatSource="$(realpath -m "$folder/expat-source")"
-scripts/fetch-expat-source.sh "$expatSource"
+scripts/fetch-debian-source.sh expat "$expatSource"
 cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
   -DTARNIVO_BUILD_QT_WINDOWS=OFF \

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Fetches the sources of Debian bookworm's expat for the Windows build, as
-# Debian ships no expat built for MinGW-w64. apt downloads the source
+# Fetches the sources of one of Debian bookworm's packages for the Windows
+# build (expat, sqlite3, zlib), as Debian ships none of them built for
+# MinGW-w64. apt downloads the source
 # package with a configuration of its own under FOLDER, so the machine's
 # sources, package lists and caches stay as they are, and checks the signed
 # Release files and the hash of every file; dpkg-source unpacks it with
 # Debian's patches applied into FOLDER/package. A second run finds it there
 # and downloads nothing.
 #
-# Usage: fetch-expat-source.sh FOLDER
+# Usage: fetch-debian-source.sh PACKAGE FOLDER
 set -euo pipefail
-folder="$(realpath -m "$1")"
+package="$1"
+folder="$(realpath -m "$2")"
 unpacked="$folder/package"
 stamp="$folder/unpacked-version"
-if [[ -f "$stamp" && -f "$unpacked/expat/lib/xmlparse.c" ]]; then
+if [[ -f "$stamp" && -d "$unpacked" ]]; then
   exit 0
 fi
 
@@ -26,7 +28,7 @@ mapfile -t archives < <(apt-get indextargets --no-release-info \
   --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' |
   awk '$1 == "deb" && ($3 == "bookworm" || $3 == "bookworm-security") && $4 == "main" { print $2, $3 }' | sort -u)
 if ((${#archives[@]} == 0)); then
-  echo "fetch-expat-source.sh: the machine's apt sources name no archive of Debian bookworm's main" >&2
+  echo "fetch-debian-source.sh: the machine's apt sources name no archive of Debian bookworm's main" >&2
   exit 1
 fi
 for archive in "${archives[@]}"; do
@@ -47,12 +49,12 @@ apt-get "${options[@]}" update
 cd "$apt/download"
 # bookworm-security's version is the newest; some mirrors hold only its
 # original tarball, and then bookworm's own version is taken.
-if ! apt-get "${options[@]}" source --download-only expat; then
-  echo "fetch-expat-source.sh: taking bookworm's expat instead of bookworm-security's" >&2
+if ! apt-get "${options[@]}" source --download-only "$package"; then
+  echo "fetch-debian-source.sh: taking bookworm's $package instead of bookworm-security's" >&2
   rm -f ./*.dsc
-  apt-get "${options[@]}" source --download-only expat/bookworm
+  apt-get "${options[@]}" source --download-only "$package/bookworm"
 fi
 dsc="$(ls ./*.dsc)"
 dpkg-source -x "$dsc" "$unpacked"
 basename "$dsc" .dsc >"$stamp"
-echo "fetch-expat-source.sh: $(cat "$stamp") unpacked into $unpacked"
+echo "fetch-debian-source.sh: $(cat "$stamp") unpacked into $unpacked"
