@@ -4,8 +4,7 @@
 #include "conversion/model/MacAddress.h"
 #include "conversion/model/Sighting.h"
 #include "conversion/placement/VendorLookup.h"
-
-#include <filesystem>
+#include "platform/Utf8Path.h"
 
 namespace tarnivo {
 
@@ -37,7 +36,7 @@ Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
 ConversionReport Conversion::ConvertSummary(
     const std::string& folder, const std::string& fileName, ConversionProgress* progress)
 {
-    return convertFile((std::filesystem::path(folder) / fileName).string(), progress);
+    return convertFile(utf8Name(utf8Path(folder) / utf8Path(fileName)), progress);
 }
 
 ConversionReport Conversion::convertFile(const std::string& path, ConversionProgress* progress)

@@ -1,9 +1,9 @@
 #include "conversion/readers/RefusedKinds.h"
 
 #include "conversion/readers/TextShape.h"
+#include "platform/Utf8Path.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -48,7 +48,7 @@ std::string kismetHint(std::string_view fileName)
 {
     // The name alone, as in the file's own folder: a shorter command, and
     // one that Windows' separators do not garble. Standard input has none.
-    const std::string name = std::filesystem::path(fileName).filename().string();
+    const std::string name = utf8Name(utf8Path(fileName).filename());
     const std::string_view in = name.empty() || name == "-" ? "FILE.kismet"sv : std::string_view(name);
     const std::string_view stem = endsWith(in, kKismetEnding) ? in.substr(0, in.size() - kKismetEnding.size()) : in;
     return "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in " + shellWord(in) + " --out " +
