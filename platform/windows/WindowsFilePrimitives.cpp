@@ -192,7 +192,8 @@ public:
             return nullptr;
         }
         std::wstring fullPath(GetFullPathNameW(wideFolder.c_str(), 0, nullptr, nullptr), L'\0');
-        fullPath.resize(GetFullPathNameW(wideFolder.c_str(), static_cast<DWORD>(fullPath.size()), fullPath.data(), nullptr));
+        fullPath.resize(
+            GetFullPathNameW(wideFolder.c_str(), static_cast<DWORD>(fullPath.size()), fullPath.data(), nullptr));
         if (fullPath.empty())
             fullPath = wideFolder;
         CharLowerBuffW(fullPath.data(), static_cast<DWORD>(fullPath.size()));
