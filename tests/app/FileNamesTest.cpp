@@ -52,11 +52,28 @@ std::string readFile(const std::filesystem::path& path)
     return contents.str();
 }
 
+// Removes what one case made, file by file and folder by folder, deepest
+// first. Kept on purpose: MinGW's std::filesystem::remove_all cannot list a
+// folder whose path is longer than 260 characters, so the next run's
+// scratch folder could not be emptied.
+void removeMade(const std::filesystem::path& scratch, const std::string& name)
+{
+    std::error_code error;
+    const std::filesystem::path log = scratch / "in" / utf8Path(name + ".kivel");
+    const std::filesystem::path out = scratch / "out" / utf8Path(name);
+    for (const std::filesystem::path& file : {log, out / "map.html", out / "GoogleEarth.kml"})
+        std::filesystem::remove(file, error);
+    for (std::filesystem::path folder = log.parent_path(); folder != scratch / "in"; folder = folder.parent_path())
+        std::filesystem::remove(folder, error);
+    for (std::filesystem::path folder = out; folder != scratch / "out"; folder = folder.parent_path())
+        std::filesystem::remove(folder, error);
+}
+
 TEST(FileNames, ConvertsLogsIntoFoldersNamedInAnyScript)
 {
     const std::filesystem::path scratch = scratchFolder();
     for (const NamedCase& named : namedCases()) {
-        const std::string log = utf8Name(scratch) + "/in/" + named.name + "/" + named.name + ".kivel";
+        const std::string log = utf8Name(scratch) + "/in/" + named.name + ".kivel";
         const std::string folder = utf8Name(scratch) + "/out/" + named.name;
         writeFile(utf8Path(log), kRecord);
         std::filesystem::create_directories(utf8Path(folder));
@@ -68,6 +85,7 @@ TEST(FileNames, ConvertsLogsIntoFoldersNamedInAnyScript)
         EXPECT_NE(readFile(utf8Path(folder) / "map.html").find("alinksys1"), std::string::npos) << named.what;
         EXPECT_NE(readFile(utf8Path(folder) / "GoogleEarth.kml").find("0f:06:25:77:0d:1f"), std::string::npos)
             << named.what;
+        removeMade(scratch, named.name);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/UserFolders.h"
+#include "tests/support/windows/RedirectedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,10 @@ std::string profileOfEnvironment()
     return profile ? profile : "";
 }
 
-TEST(KnownFolders, DesktopIsTheFolderInTheProfile)
+// Where the user shell folders put it, in UTF-8 whatever the code page.
+TEST(KnownFolders, DesktopIsWhereTheUserShellFoldersPutIt)
 {
-    const std::string profile = profileOfEnvironment();
-    ASSERT_FALSE(profile.empty());
-    const std::string desktop = userFolder("DESKTOP");
-    EXPECT_EQ(desktop, profile + "\\Desktop");
-    EXPECT_TRUE(std::filesystem::is_directory(desktop)) << desktop;
+    EXPECT_EQ(userFolder("DESKTOP"), kRedirectedDesktop);
 }
 
 TEST(KnownFolders, HomeIsTheProfile)
