@@ -18,10 +18,7 @@ std::string profileOfEnvironment()
 }
 
 // Where the user shell folders put it, in UTF-8 whatever the code page.
-TEST(KnownFolders, DesktopIsWhereTheUserShellFoldersPutIt)
-{
-    EXPECT_EQ(userFolder("DESKTOP"), kRedirectedDesktop);
-}
+TEST(KnownFolders, DesktopIsWhereTheUserShellFoldersPutIt) { EXPECT_EQ(userFolder("DESKTOP"), kRedirectedDesktop); }
 
 TEST(KnownFolders, HomeIsTheProfile)
 {
