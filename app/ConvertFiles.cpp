@@ -7,7 +7,9 @@
 #include "output/ConversionFiles.h"
 #include "output/OutputFiles.h"
 #include "output/OutputSet.h"
+#include "platform/Utf8Path.h"
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -171,6 +173,15 @@ int convertFiles(
         return kFailed;
     if (request.onePerAccessPoint)
         choices.onePerAccessPoint = request.placement;
+    // A folder named with -o that is not there yet is made, as mkdir -p
+    // makes it: a new user should not have to guess why nothing could be
+    // written.
+    std::error_code error;
+    std::filesystem::create_directories(utf8Path(request.outputFolder), error);
+    if (error) {
+        err << "tarnivo-convert: cannot make " << request.outputFolder << ": " << error.message() << '\n';
+        return kFailed;
+    }
     OutputSet output(request.outputFolder);
     const ConversionFiles files = addConversionFiles(output, request.details, siteBase);
     if (!output.open()) {
