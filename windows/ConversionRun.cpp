@@ -8,7 +8,9 @@
 #include "conversion/CountedText.h"
 
 #include <new>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace tarnivo {
 
@@ -16,6 +18,28 @@ namespace {
 
 // The skipped lines a message lists; the rest are only counted.
 constexpr std::size_t kSkippedLinesListed = 5;
+// The characters of a file name that a message shows: a message box as wide
+// as the longest line must fit a screen.
+constexpr std::size_t kNameCharactersShown = 60;
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// name, or when it is longer than kNameCharactersShown characters, its
+// start and its end with "…" between, cut between whole UTF-8 characters.
+std::string shortenedName(const std::string& name)
+{
+    std::vector<std::size_t> starts; // of each character
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (!isContinuationByte(name[i]))
+            starts.push_back(i);
+    }
+    if (starts.size() <= kNameCharactersShown)
+        return name;
+    const std::size_t kept = kNameCharactersShown - 1;
+    const std::size_t headEnd = starts[kept / 2];
+    const std::size_t tailStart = starts[starts.size() - (kept - kept / 2)];
+    return name.substr(0, headEnd) + "\xE2\x80\xA6" + name.substr(tailStart);
+}
 
 ConversionOutcome convert(
     KeptOutput& output, const std::string& folder, const std::string& fileName, ConversionProgress& progress)
@@ -78,8 +102,9 @@ ConversionOutcome convertWithProgress(
     return outcome;
 }
 
-std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, const std::string& fileName)
+std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, const std::string& selectedName)
 {
+    const std::string fileName = shortenedName(selectedName);
     switch (outcome.ending) {
     case ConversionOutcome::Ending::Cancelled:
         return {};
@@ -93,8 +118,12 @@ std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, co
         break;
     }
     const ConversionReport& report = outcome.report;
+    // With no file selected there is no file to name, and the system's reason
+    // would be about the folder.
+    if (report.readFailure && selectedName.empty())
+        return {kFileOpenErrorMessage};
     if (report.readFailure)
-        return {std::string(kFileOpenErrorMessage) + "\n" + report.readFailure.reason};
+        return {std::string(kFileOpenErrorMessage) + "\n" + fileName + ": " + report.readFailure.reason};
     std::vector<std::string> messages;
     if (!report.counts.damage.empty())
         messages.push_back(report.counts.damageMessage(fileName));

@@ -10,8 +10,9 @@ namespace tarnivo {
 
 class KeptOutput;
 
-// The first line of the message for a file that could not be read, or when
-// no file was selected; the system's reason follows on a second line.
+// The message when no file was selected, and the first line of the message
+// for a file that could not be read, whose second line names the file and
+// the system's reason.
 inline constexpr const char* kFileOpenErrorMessage = "File open error, Please select a file first.";
 
 // How a conversion the window ran ended.
@@ -69,10 +70,12 @@ public:
 ConversionOutcome convertWithProgress(
     KeptOutput& output, const std::string& folder, const std::string& fileName, ProgressView& progressView);
 
-// The messages the window shows after a conversion, in order: the lines
-// skipped, that the file held no access point, why it could not be read or
-// converted. Empty when there is nothing to say.
-std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, const std::string& fileName);
+// The messages the window shows after a conversion of selectedName (empty
+// when none was selected), in order: the lines skipped, that the file held
+// no access point, why it could not be read or converted. A long name is
+// shortened in the middle with "…", so that each message fits a screen.
+// Empty when there is nothing to say.
+std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, const std::string& selectedName);
 
 // True when the conversion read its file and took at least one access point:
 // only then do the commands, the main window and the picker change.

@@ -1,8 +1,10 @@
+#include "platform/Utf8Path.h"
 #include "tests/support/CaseName.h"
 #include "tests/windows/WindowsRun.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,6 @@ using namespace tarnivo;
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// Stands for the file-open message, whose second line is the system's reason.
-const std::string kFileOpenError = std::string(kFileOpenErrorMessage) + "\n...";
 
 // What the user does in the picker; name is a list entry's text.
 struct Step {
@@ -36,15 +35,15 @@ struct PickerCase : NamedCase {
 const PickerCase kPickerCases[] = {
     {"OpenConvertsTheSelectedFile", {{Step::SelectFile, "walk.kivel"}, {Step::PressOpen, ""}}, {}, Ending::Converted,
         "/work", "walk.kivel"},
-    {"OpenWithNothingSelectedIsAFileOpenError", {{Step::PressOpen, ""}}, {kFileOpenError}, Ending::Nothing, "/work",
-        ""},
+    {"OpenWithNothingSelectedIsAFileOpenError", {{Step::PressOpen, ""}}, {kFileOpenErrorMessage}, Ending::Nothing,
+        "/work", ""},
     // The name box keeps the name last clicked, but the list has no selection.
     {"ChangeOfFolderTakesTheSelection",
-        {{Step::SelectFile, "walk.kivel"}, {Step::OpenFolder, "walks"}, {Step::PressOpen, ""}}, {kFileOpenError},
+        {{Step::SelectFile, "walk.kivel"}, {Step::OpenFolder, "walks"}, {Step::PressOpen, ""}}, {kFileOpenErrorMessage},
         Ending::Nothing, "/work/walks", "walk.kivel"},
     {"SelectionTakenAwayKeepsTheName",
-        {{Step::SelectFile, "walk.kivel"}, {Step::TakeSelectionAway, ""}, {Step::PressOpen, ""}}, {kFileOpenError},
-        Ending::Nothing, "/work", "walk.kivel"},
+        {{Step::SelectFile, "walk.kivel"}, {Step::TakeSelectionAway, ""}, {Step::PressOpen, ""}},
+        {kFileOpenErrorMessage}, Ending::Nothing, "/work", "walk.kivel"},
     {"OpenConvertsTheFileOfTheOpenedFolder",
         {{Step::OpenFolder, "walks"}, {Step::SelectFile, "park.kivel"}, {Step::PressOpen, ""}}, {}, Ending::Converted,
         "/work/walks", "park.kivel"},
@@ -102,14 +101,7 @@ TEST_P(PickerFlows, ChangesWhatTheUserSees)
     if (opened)
         expectedMessages.push_back(kConversionNotice);
     expectedMessages.insert(expectedMessages.end(), row.messagesAfterNotice.begin(), row.messagesAfterNotice.end());
-    Texts shown = run.messageBoxes.shown;
-    // The system words its reason for the file-open message in its own way.
-    const std::string fileOpenFirstLine = std::string(kFileOpenErrorMessage) + "\n";
-    for (std::string& message : shown) {
-        if (message.rfind(fileOpenFirstLine, 0) == 0 && message.size() > fileOpenFirstLine.size())
-            message = kFileOpenError;
-    }
-    EXPECT_EQ(shown, expectedMessages);
+    EXPECT_EQ(run.messageBoxes.shown, expectedMessages);
 
     const Texts mainWindowCalls[] = {{}, {"map on", "earth on", "restore"}, {"restore"}};
     EXPECT_EQ(run.view.calls, mainWindowCalls[static_cast<int>(row.ending)]);
@@ -179,6 +171,41 @@ TEST(FilePicker, EndingsAreToldAsTheCommandLineTellsThem)
     outcome.ending = ConversionOutcome::Ending::NotKept;
     EXPECT_EQ(conversionMessages(outcome, "walk.kivel"),
         Texts {"Could not keep the conversion of walk.kivel: No space left on device"});
+}
+
+// What the user reads when Open cannot go on: the file, when there is one,
+// and the system's reason; a name too long for a screen, shortened in its
+// middle.
+TEST(FilePicker, MessagesNameTheFileAndTheReason)
+{
+    const std::string longName = std::string(100, 'a') + "\xce\xa9" + std::string(110, 'z') + ".kivel"; // ... Ω ...
+    const std::string shortened = std::string(29, 'a') + "\xE2\x80\xA6" + std::string(24, 'z') + ".kivel";
+    struct Case {
+        const char* what;
+        std::string selected; // in the working folder; empty for none
+        bool removeBeforeOpen;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"nothing selected", "", false, kFileOpenErrorMessage},
+        {"file gone before Open", "walk.kivel", true,
+            std::string(kFileOpenErrorMessage) + "\nwalk.kivel: No such file or directory"},
+        {"long name", longName, false, shortened + ": no access points found"},
+    };
+    for (const Case& c : cases) {
+        WindowsRun run;
+        if (c.selected == longName) {
+            run.writeFile("work/" + longName, "# nothing\r\n");
+            run.folders.fileNames[run.work].push_back(longName);
+        }
+        run.mainWindow.openChosen();
+        if (!c.selected.empty())
+            run.picker().behaviour.fileSelected(run.fileEntry(c.selected));
+        if (c.removeBeforeOpen)
+            std::filesystem::remove(utf8Path(run.work + "/" + c.selected));
+        run.picker().behaviour.openPressed();
+        EXPECT_EQ(run.messageBoxes.shown, (Texts {kConversionNotice, c.message})) << c.what;
+    }
 }
 
 } // namespace

@@ -225,7 +225,8 @@ TEST(MainWindow, GivenLogThatCannotBeReadNamesTheReason)
     WindowsRun run;
     run.mainWindow.openFile(run.root + "/given/missing.kivel");
     ASSERT_EQ(run.messageBoxes.shown.size(), 2u);
-    EXPECT_EQ(run.messageBoxes.shown.back(), std::string(kFileOpenErrorMessage) + "\nNo such file or directory");
+    EXPECT_EQ(run.messageBoxes.shown.back(),
+        std::string(kFileOpenErrorMessage) + "\nmissing.kivel: No such file or directory");
     EXPECT_FALSE(run.view.mapEnabled);
 }
 

@@ -385,8 +385,7 @@ void FilePickerTest::openWithoutSelectionReportsAndChangesNothing()
     const QString name = nameBoxText();
 
     pressOpen(m_picker);
-    QCOMPARE(shownMessages(),
-        QStringList({kConversionNotice, "File open error, Please select a file first.\nIs a directory"}));
+    QCOMPARE(shownMessages(), QStringList({kConversionNotice, kFileOpenErrorMessage}));
     QVERIFY(m_picker->isVisible());
     QVERIFY(m_run->mainWindow().isMinimized());
     QVERIFY(!control<QPushButton>(&m_run->mainWindow(), "Command1")->isEnabled());

@@ -236,7 +236,7 @@ TEST_F(Win32Windows, OpenWithoutASelectedFileKeepsThePickerAndTheCommands)
     click(picker.Command1());
 
     ASSERT_EQ(m_messages.shown.size(), 2u);
-    EXPECT_EQ(m_messages.shown[1].substr(0, std::string(kFileOpenErrorMessage).size()), kFileOpenErrorMessage);
+    EXPECT_EQ(m_messages.shown[1], kFileOpenErrorMessage);
     EXPECT_TRUE(picker.window().isVisible());
     EXPECT_TRUE(m_form1->window().isMinimised());
     EXPECT_FALSE(m_form1->Command1().isEnabled());
