@@ -1,5 +1,6 @@
 #include "windows/qt/Form1.h"
 
+#include "windows/qt/EnterPressesButton.h"
 #include "windows/qt/Form2.h"
 #include "windows/qt/ProgramIcon.h"
 #include "windows/qt/ProgressDialog.h"
@@ -10,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -85,17 +87,22 @@ void Form1::createControls()
     m_instructions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_instructions->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_instructions->setTabChangesFocus(true);
+    // Kept on purpose: the instructions can be edited, as they always could.
     m_instructions->setPlainText(QString::fromLatin1(kInstructions));
+    m_instructions->setAccessibleName(QStringLiteral("Instructions"));
+    m_instructions->installEventFilter(this);
 
     m_mapCommand = new QPushButton(QString::fromLatin1(kMapCommandCaption), client);
     m_mapCommand->setObjectName(QStringLiteral("Command1"));
     m_mapCommand->setGeometry(8, 200, 305, 33);
     connect(m_mapCommand, &QPushButton::clicked, this, [this] { m_behaviour.mapCommandPressed(); });
+    pressOnEnter(m_mapCommand);
 
     m_earthCommand = new QPushButton(QString::fromLatin1(kEarthCommandCaption), client);
     m_earthCommand->setObjectName(QStringLiteral("Command2"));
     m_earthCommand->setGeometry(8, 232, 305, 33);
     connect(m_earthCommand, &QPushButton::clicked, this, [this] { m_behaviour.earthCommandPressed(); });
+    pressOnEnter(m_earthCommand);
 
     setTabOrder(m_instructions, m_mapCommand);
     setTabOrder(m_mapCommand, m_earthCommand);
@@ -206,6 +213,17 @@ void Form1::dropEvent(QDropEvent* event)
     const std::string path = QFile::encodeName(file).toStdString();
     QMetaObject::invokeMethod(
         this, [this, path] { m_behaviour.openFile(path); }, Qt::QueuedConnection);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_instructions || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    focusNextPrevChild(key == Qt::Key_Tab);
+    return true;
 }
 
 } // namespace tarnivo

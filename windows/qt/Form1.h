@@ -41,6 +41,10 @@ protected:
     // A log file dropped on the window is opened as one given at start.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Tab and Shift+Tab in the instructions move the focus, or, while both
+    // commands are disabled and nothing else takes it, do nothing: they
+    // never type a tab into the text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenu();

@@ -1,10 +1,13 @@
 #include "windows/qt/Form2.h"
 
+#include "windows/qt/EnterPressesButton.h"
 #include "windows/qt/ProgramIcon.h"
 #include "windows/qt/ProgressDialog.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,18 +15,56 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace tarnivo {
 
 namespace {
 
 // A folder list shows the path and the subfolders always open, without
-// the tree's branch lines and expansion marks.
+// the tree's branch lines and expansion marks. Enter opens the highlighted
+// folder, as a double-click does: the keyboard's way out of the folder.
 class FolderTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
 
+    std::function<void(QTreeWidgetItem* item)> onEnter;
+
 protected:
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override { }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem() && onEnter) {
+            onEnter(currentItem());
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+};
+
+// A file list in which, while no file is selected, Down, Up and Home select
+// the first file and End the last, instead of moving on from the row that
+// merely has the focus frame.
+class FileList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (selectedItems().isEmpty() && count() > 0) {
+            const int key = event->key();
+            const int row = key == Qt::Key_End                                    ? count() - 1
+                : key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home ? 0
+                                                                                  : -1;
+            if (row >= 0) {
+                setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
+        }
+        QListWidget::keyPressEvent(event);
+    }
 };
 
 QString fromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -52,19 +93,33 @@ void Form2::createControls()
     m_openCommand->setObjectName(QStringLiteral("Command1"));
     m_openCommand->setGeometry(312, 288, 81, 25);
     connect(m_openCommand, &QPushButton::clicked, this, [this] { m_behaviour.openPressed(); });
+    pressOnEnter(m_openCommand);
 
     m_cancelCommand = new QPushButton(QString::fromLatin1(kPickerCancelCaption), this);
     m_cancelCommand->setObjectName(QStringLiteral("Command2"));
     m_cancelCommand->setGeometry(400, 288, 81, 25);
     connect(m_cancelCommand, &QPushButton::clicked, this, [this] { m_behaviour.cancelPressed(); });
+    pressOnEnter(m_cancelCommand);
 
     m_driveList = new QComboBox(this);
     m_driveList->setObjectName(QStringLiteral("Drive1"));
     m_driveList->setGeometry(8, 8, 217, 21);
+    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    // On Linux a screen reader takes a combo box's name from the label it is
+    // the buddy of, its own name being its value: a label that is not shown
+    // names it without changing the window's look.
+    auto* driveLabel = new QLabel(QStringLiteral("Drive"), this);
+    driveLabel->setBuddy(m_driveList);
+    driveLabel->setGeometry(0, 0, 0, 0);
     connect(m_driveList, &QComboBox::activated, this,
         [this](int index) { m_behaviour.driveChosen(static_cast<std::size_t>(index)); });
 
-    m_folderList = new FolderTree(this);
+    auto* folderList = new FolderTree(this);
+    folderList->onEnter = [this](QTreeWidgetItem* item) {
+        m_behaviour.folderOpened(item->data(0, Qt::UserRole).value<std::size_t>());
+    };
+    m_folderList = folderList;
+    m_folderList->setAccessibleName(QStringLiteral("Folders"));
     m_folderList->setObjectName(QStringLiteral("Dir1"));
     m_folderList->setGeometry(8, 32, 217, 276);
     m_folderList->setHeaderHidden(true);
@@ -75,7 +130,8 @@ void Form2::createControls()
     connect(m_folderList, &QTreeWidget::itemDoubleClicked, this,
         [this](QTreeWidgetItem* item) { m_behaviour.folderOpened(item->data(0, Qt::UserRole).value<std::size_t>()); });
 
-    m_fileList = new QListWidget(this);
+    m_fileList = new FileList(this);
+    m_fileList->setAccessibleName(QStringLiteral("Files"));
     m_fileList->setObjectName(QStringLiteral("File1"));
     m_fileList->setGeometry(232, 32, 249, 249);
     m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,6 +140,7 @@ void Form2::createControls()
     m_nameBox = new QLineEdit(this);
     m_nameBox->setObjectName(QStringLiteral("Text1"));
     m_nameBox->setGeometry(232, 8, 249, 19);
+    m_nameBox->setAccessibleName(QStringLiteral("File name"));
     m_nameBox->setReadOnly(true);
     m_nameBox->setAlignment(Qt::AlignCenter);
 
