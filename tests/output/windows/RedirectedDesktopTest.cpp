@@ -1,9 +1,9 @@
+#include "tests/support/windows/RedirectedDesktop.h"
 #include "output/DesktopCommands.h"
 #include "output/OutputFiles.h"
 #include "platform/UserFolders.h"
 #include "platform/Utf8Path.h"
 #include "tests/support/RecordingOpener.h"
-#include "tests/support/windows/RedirectedDesktop.h"
 
 #include <gtest/gtest.h>
 

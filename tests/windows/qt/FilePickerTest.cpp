@@ -126,7 +126,7 @@ void FilePickerTest::controlsSitWhereTheyBelong()
     QCOMPARE(control<QPushButton>(m_picker, "Command2")->text(), QString("Cancel"));
     QStringList tabOrder;
     for (QWidget* widget = m_picker->nextInFocusChain(); widget != m_picker; widget = widget->nextInFocusChain()) {
-        if (widget->parentWidget() == m_picker)
+        if (widget->parentWidget() == m_picker && widget->focusPolicy() != Qt::NoFocus)
             tabOrder.append(widget->objectName());
     }
     QCOMPARE(tabOrder, QStringList({"Command1", "Command2", "Drive1", "Dir1", "File1", "Text1"}));
