@@ -32,15 +32,21 @@ void MainWindow::aboutChosen() { m_view.showAboutBox(); }
 
 void MainWindow::mapCommandPressed()
 {
-    if (const Failure failure = saveAndLaunchMap(
-            m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener))
+    m_view.showBusy(true);
+    const Failure failure = saveAndLaunchMap(
+        m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener);
+    m_view.showBusy(false);
+    if (failure)
         m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 
 void MainWindow::earthCommandPressed()
 {
-    if (const Failure failure = saveForGoogleEarth(
-            m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); }))
+    m_view.showBusy(true);
+    const Failure failure =
+        saveForGoogleEarth(m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); });
+    m_view.showBusy(false);
+    if (failure)
         m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 

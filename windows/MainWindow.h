@@ -59,6 +59,10 @@ public:
     virtual void unloadAboutBox() = 0;
     // Ends the program at once: no further event is handled.
     virtual void endProgram() = 0;
+    // Shows, while busy, that the program is at work on the window's own
+    // thread (a save of a large map takes seconds), and afterwards that it
+    // is not.
+    virtual void showBusy(bool busy) = 0;
 };
 
 // The main window's behaviour: the menu items Open and About, the map and

@@ -212,6 +212,7 @@ public:
     int aboutBoxesMade = 0;
 
     void showProgress(const std::string& label, ConversionTask& task) override { show(label, task); }
+    void showBusy(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
     void setMapCommandEnabled(bool enabled) override
     {
         mapEnabled = enabled;

@@ -6,6 +6,7 @@
 #include "windows/qt/ProgressDialog.h"
 #include "windows/qt/form3.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -224,6 +225,17 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return false;
     focusNextPrevChild(key == Qt::Key_Tab);
     return true;
+}
+
+void Form1::showBusy(bool busy)
+{
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The cursor shows before the save holds the thread.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 } // namespace tarnivo

@@ -62,6 +62,7 @@ private:
     void unloadAboutBox() override;
     void endProgram() override;
     void showProgress(const std::string& label, ConversionTask& task) override;
+    void showBusy(bool busy) override;
 
     std::string m_siteBase;
     Opener& m_opener;

@@ -137,4 +137,12 @@ void Form1::showProgress(const std::string& label, ConversionTask& task)
     ProgressDialog::run(m_window.handle(), m_window.scaling(), label, task);
 }
 
+void Form1::showBusy(bool busy)
+{
+    if (busy)
+        m_cursorBeforeBusy = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    else
+        SetCursor(m_cursorBeforeBusy ? m_cursorBeforeBusy : LoadCursorW(nullptr, IDC_ARROW));
+}
+
 } // namespace tarnivo

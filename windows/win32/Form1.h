@@ -55,6 +55,7 @@ public:
     void unloadAboutBox() override;
     void endProgram() override;
     void showProgress(const std::string& label, ConversionTask& task) override;
+    void showBusy(bool busy) override;
 
 private:
     void fitFontToControls();
@@ -70,6 +71,7 @@ private:
     MainWindow m_behaviour;
     std::unique_ptr<Form2> m_picker;
     std::unique_ptr<form3> m_aboutBox;
+    HCURSOR m_cursorBeforeBusy = nullptr;
 };
 
 } // namespace tarnivo

@@ -369,16 +369,19 @@ bool TopWindow::reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
 {
     switch (message) {
     case WM_COMMAND: {
-        // A control's own notifications; and Enter, which the dialog
-        // navigation sends as IDOK with the focused control when no button
-        // has the focus and the window has no default button.
+        // A control's own notifications.
         const HWND control = reinterpret_cast<HWND>(lParam);
         Wnd* target = Wnd::of(control);
-        if (!target || target == this)
-            return false;
-        if (GetDlgCtrlID(control) == LOWORD(wParam))
+        if (target && target != this && GetDlgCtrlID(control) == LOWORD(wParam))
             return target->reflectCommand(HIWORD(wParam));
-        return LOWORD(wParam) == IDOK && target->reflectEnterKey();
+        // Enter, which the dialog navigation sends as IDOK, naming no
+        // control, when no button has the focus and the window has no
+        // default button: the control with the focus takes it.
+        if (LOWORD(wParam) != IDOK)
+            return false;
+        const HWND focus = GetFocus();
+        Wnd* focused = focus && IsChild(handle(), focus) ? Wnd::of(focus) : nullptr;
+        return focused && focused != this && focused->reflectEnterKey();
     }
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);

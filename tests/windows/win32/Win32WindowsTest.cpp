@@ -196,6 +196,21 @@ TEST_F(Win32Windows, OpensFilesNamedInAnyScript)
     }
 }
 
+// Enter on the highlighted folder opens it, as a double-click does: the
+// keyboard's way out of the working folder.
+TEST_F(Win32Windows, EnterOpensTheHighlightedFolder)
+{
+    placeExport();
+    chooseMenuItem(m_form1->window(), Form1::kOpenItem);
+    Form2& picker = *m_form1->picker();
+    const std::optional<std::size_t> folder = rowNamed(picker.Dir1(), kNonAsciiFolder);
+    ASSERT_TRUE(folder.has_value());
+    SendMessageW(picker.Dir1().handle(), LB_SETCURSEL, *folder, 0);
+    pressKey(picker.Dir1(), VK_RETURN);
+    ASSERT_EQ(picker.File1().rowCount(), 1u);
+    EXPECT_EQ(picker.File1().rowText(0), kExportName);
+}
+
 // tarnivo.exe FILE: the log is converted once the window is up, behind the
 // main window's own progress dialog, and the map command saves it.
 TEST_F(Win32Windows, LogGivenAtStartEnablesBothCommands)
