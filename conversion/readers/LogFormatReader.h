@@ -79,6 +79,17 @@ public:
     // A read of a log of totalBytes (0 when unknown) into targets, which
     // outlive it.
     virtual std::unique_ptr<LogStream> open(const ReadTargets& targets, std::size_t totalBytes) const = 0;
+    // For a format that is read from its file by path rather than as bytes
+    // (a database, whose library opens the file itself, and the files
+    // beside it): a read of the log at path, which is fed no bytes and reads
+    // the file when it finishes. Null, the default, for a format read as a
+    // stream of bytes; a log held in memory always comes through open().
+    virtual std::unique_ptr<LogStream> openFile(const ReadTargets& targets, const std::string& path) const
+    {
+        (void)targets;
+        (void)path;
+        return nullptr;
+    }
 };
 
 // How many of a file's first bytes identify needs.

@@ -136,7 +136,8 @@ TEST_P(ConvertLogsRefused, AmongGoodFilesLetsThemConvert)
 }
 
 const std::string kExpected =
-    " (expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)";
+    " (expected a NetStumbler .ns1 log, a Kismet netxml, a Kismet .kismet log, a WiGLE CSV or a wi-scan summary "
+    "export)";
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
     testing::Values(RefusedCase {"OtherCsv", "export.kivel", "BSSID,ESSID,Lat,Lon\n00:11,home,47.6,-122.3\n",
@@ -146,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
         RefusedCase {"BinaryData", "drive.kivel", std::string(64, '\0'),
             ": not a log Tarnivo can read: binary data" + kExpected},
         RefusedCase {"Empty", "drive.kivel", "", ": empty"},
-        RefusedCase {"KismetDatabase", "Kismet-1.kismet", std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
-            ": a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in Kismet-1.kismet --out "
-            "Kismet-1.csv, then convert that"},
+        RefusedCase {"SqliteNamedKismet", "Kismet-1.kismet",
+            std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
+            ": an SQLite database without Kismet's tables, though named as a Kismet log"},
         RefusedCase {"PacketCapture", "drive.pcap", std::string("\xD4\xC3\xB2\xA1\x02\0\x04\0", 8),
             ": a packet capture, not a log"},
         RefusedCase {
