@@ -9,6 +9,15 @@ namespace tarnivo {
 
 namespace {
 
+// The key of a record's transmitter: its address, within its layer, so
+// that a phone's Wi-Fi and Bluetooth of one address stay two. Sightings
+// given beside records are of Wi-Fi access points, keyed by address alone.
+std::string transmitterKey(const ApRecord& record)
+{
+    const std::string key = macKey(record.details.mac);
+    return record.layer == Layer::Wifi ? key : std::string(layerName(record.layer)) + ' ' + key;
+}
+
 bool hasBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
 {
     return candidate && (!kept || *candidate > *kept);
@@ -36,7 +45,7 @@ void OnePerAccessPoint::add(const ApRecord& record)
         m_sightings.emplace_back();
         return;
     }
-    const auto [found, isNew] = m_indexByMac.try_emplace(macKey(record.details.mac), m_records.size());
+    const auto [found, isNew] = m_indexByMac.try_emplace(transmitterKey(record), m_records.size());
     if (isNew) {
         m_records.push_back(record);
         m_sightings.emplace_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/Sighting.h"
 #include "conversion/readers/LogReadCounts.h"
 
@@ -27,10 +28,13 @@ using SightingTaker = std::function<void(const std::string& mac, const Sighting&
 using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
 
 // Where a read hands what it finds; takeSighting and progress may be empty.
+// Records of the layers not named are left out and counted as the logs'
+// other entries are.
 struct ReadTargets {
     RecordTaker takeRecord;
     SightingTaker takeSighting;
     ReadProgress progress;
+    LayerSet layers = LayerSet::wifiOnly();
 };
 
 // One read of one log, fed its bytes in order.
