@@ -1,6 +1,7 @@
 #include "tests/support/ConvertCommandRun.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -182,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
             ":2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed"}),
     CaseName());
 
+// A Kismet log of a run that heard only utility meters.
+std::string kismetOfMetersOnly()
+{
+    KismetTestLog log;
+    log.version = 4;
+    for (const char* meter : {"00:00:00:00:1A:01", "00:00:00:00:1A:02"})
+        log.devices.push_back({"RTLAMR", meter, "AMR Meter", 1'556'000'000, 1'556'000'100, 0, "{}"});
+    return kismetTestLogBytes(log);
+}
+
 struct EmptyLogCase : NamedCase {
     const char* fileName;
     std::string contents;
@@ -211,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Logs, ConvertLogsWithoutAccessPoints,
         EmptyLogCase {"CellsAndRowsWithoutAFix", "drive.csv",
             kWigleHeader + wigleRow("tower", "GSM") + wigleRow("home", "WIFI", "0", "0"),
             "no access points: 1 cell tower and 1 row without a fix left out"},
-        EmptyLogCase {"NothingButTheHeader", "drive.csv", kWigleHeader, "no access points found"}),
+        EmptyLogCase {"NothingButTheHeader", "drive.csv", kWigleHeader, "no access points found"},
+        EmptyLogCase {"KismetOfUtilityMetersOnly", "Kismet-20190423-10-00-00-1.kismet", kismetOfMetersOnly(),
+            "no access points: 2 RTLAMR devices left out"}),
     CaseName());
 
 // Logs as today's scanners write them, and as users join them, counted in
