@@ -5,6 +5,8 @@
 #include "conversion/readers/kismet/KismetDevices.h"
 #include "conversion/readers/kismet/KismetPackets.h"
 
+#include <vector>
+
 namespace tarnivo {
 
 namespace {
@@ -17,6 +19,10 @@ std::string integrityProblem(SqliteReader& database)
         return check.error().empty() ? "it gives no answer to a check" : check.error();
     return check.text(0) == "ok" ? std::string() : std::string(check.text(0));
 }
+
+// The most sightings of one access point held in memory at once: a few
+// megabytes, more than a drive past it gives.
+constexpr std::size_t kMostHeldSightings = std::size_t(1) << 16;
 
 void addNote(LogReadCounts& counts, const std::string& note)
 {
@@ -43,56 +49,105 @@ public:
             return m_counts.fail(refusal);
         addNote(m_counts, note);
         std::string error;
-        if (!m_devices.read(m_database, m_schema, m_counts, error) || !place(error))
+        if (!m_devices.read(m_database, m_schema, m_counts, error))
             return m_counts.fail("cannot read the Kismet log: " + error);
-        if (!handOn(error))
-            addNote(m_counts, "damaged after " + std::to_string(m_counts.records) + " access points: " + error);
-    }
-
-private:
-    bool place(std::string& error)
-    {
-        return readKismetSightings(
-            m_database, m_schema, false,
-            [this](std::string_view transmac, const Sighting& sighting) {
-                if (KismetAccessPoint* accessPoint = m_devices.find(transmac)) {
-                    accessPoint->centroid.add(sighting);
-                    if (sighting.signalDbm &&
-                        (!accessPoint->strongestDbm || *sighting.signalDbm > *accessPoint->strongestDbm))
-                        accessPoint->strongestDbm = sighting.signalDbm;
-                }
-            },
-            error);
-    }
-
-    // Hands each placed access point on, each followed by its sightings
-    // when they are wanted.
-    bool handOn(std::string& error)
-    {
+        const bool read = m_targets.takeSighting ? handGrouped(error) : handPlaced(error);
         for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
             if (accessPoint.centroid.count() == 0)
                 m_counts.leaveOutWithoutFix("access point without a fix", "access points without a fix");
         }
-        if (!m_targets.takeSighting) {
-            for (KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
-                if (accessPoint.centroid.count() != 0)
-                    hand(accessPoint);
-            }
-            return true;
-        }
-        const KismetAccessPoint* current = nullptr;
-        return readKismetSightings(
-            m_database, m_schema, true,
-            [&](std::string_view transmac, const Sighting& sighting) {
-                if (!current || current->devmac != transmac) {
-                    current = m_devices.find(transmac);
-                    if (!current)
-                        return;
-                    hand(*current);
-                }
-                m_targets.takeSighting(current->details.mac, sighting);
+        if (read)
+            return;
+        if (m_counts.records == 0)
+            return m_counts.fail("cannot read the Kismet log: " + error);
+        addNote(m_counts, "damaged after " + std::to_string(m_counts.records) + " access points: " + error);
+    }
+
+private:
+    static void addSighting(KismetAccessPoint& accessPoint, const Sighting& sighting)
+    {
+        accessPoint.centroid.add(sighting);
+        if (sighting.signalDbm && (!accessPoint.strongestDbm || *sighting.signalDbm > *accessPoint.strongestDbm))
+            accessPoint.strongestDbm = sighting.signalDbm;
+    }
+
+    // Without sightings wanted: one pass, in no order, places every access
+    // point, and then each placed one is handed on.
+    bool handPlaced(std::string& error)
+    {
+        const bool read = readKismetSightings(
+            m_database, m_schema, false, {},
+            [this](std::string_view transmac, const Sighting& sighting) {
+                if (KismetAccessPoint* accessPoint = m_devices.find(transmac))
+                    addSighting(*accessPoint, sighting);
             },
             error);
+        if (!read)
+            return false;
+        for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
+            if (accessPoint.centroid.count() != 0)
+                hand(accessPoint);
+        }
+        return true;
+    }
+
+    // With sightings wanted: one pass over the packets, access point by
+    // access point. Each one's sightings are held until its last, so that
+    // its record, placed from them, goes first; one heard more often than
+    // memory should hold is placed by a pass of its own over its packets.
+    bool handGrouped(std::string& error)
+    {
+        KismetAccessPoint* current = nullptr;
+        bool handed = false;
+        const auto finishAccessPoint = [&] {
+            if (current && !handed)
+                handHeld(*current);
+        };
+        const bool read = readKismetSightings(
+            m_database, m_schema, true, {},
+            [&](std::string_view transmac, const Sighting& sighting) {
+                if (!current || current->devmac != transmac) {
+                    finishAccessPoint();
+                    current = m_devices.find(transmac);
+                    handed = false;
+                    if (!current)
+                        return;
+                }
+                if (handed)
+                    return m_targets.takeSighting(current->details.mac, sighting);
+                addSighting(*current, sighting);
+                m_held.push_back(sighting);
+                if (m_held.size() >= kMostHeldSightings) {
+                    placeAlone(*current);
+                    handHeld(*current);
+                    handed = true;
+                }
+            },
+            error);
+        finishAccessPoint();
+        return read;
+    }
+
+    // Places an access point from all its packets, read apart; on an error
+    // there, from those read.
+    void placeAlone(KismetAccessPoint& accessPoint)
+    {
+        accessPoint.centroid = SightingCentroid(milliwattsOf);
+        accessPoint.strongestDbm.reset();
+        std::string ignored;
+        readKismetSightings(
+            m_database, m_schema, false, accessPoint.devmac,
+            [&accessPoint](std::string_view, const Sighting& sighting) { addSighting(accessPoint, sighting); },
+            ignored);
+    }
+
+    // Hands the access point on, then the sightings held of it.
+    void handHeld(const KismetAccessPoint& accessPoint)
+    {
+        hand(accessPoint);
+        for (const Sighting& sighting : m_held)
+            m_targets.takeSighting(accessPoint.details.mac, sighting);
+        m_held.clear();
     }
 
     void hand(const KismetAccessPoint& accessPoint)
@@ -114,6 +169,7 @@ private:
     KismetSchema m_schema;
     KismetDevices m_devices;
     ApRecord m_record;
+    std::vector<Sighting> m_held;
 };
 
 } // namespace

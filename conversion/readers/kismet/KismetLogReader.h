@@ -16,9 +16,11 @@ namespace tarnivo {
  * is asked. An access point without such a packet is left out and counted,
  * as are the devices that are no access point.
  *
- * Two passes over the packets keep memory flat in their number: the first
- * places each access point, the second, only when sightings are wanted,
- * hands them on grouped by access point.
+ * One pass over the packets, with memory flat in their number: without
+ * sightings wanted, in no order, placing each access point before its
+ * record is handed; with them, access point by access point, each one's
+ * sightings held until its record is placed (one heard more than
+ * memory should hold is placed by a pass over its own packets).
  */
 LogReadCounts readKismetLog(const OpenedKismetLog& log, const ReadTargets& targets);
 

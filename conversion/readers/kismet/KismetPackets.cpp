@@ -16,13 +16,15 @@ constexpr double kIntegerDegreesScale = 1e-5;
 constexpr std::int64_t kWeakestDbm = -150;
 constexpr std::int64_t kStrongestDbm = 30;
 
-std::string sightingStatement(const KismetSchema& schema, bool grouped)
+std::string sightingStatement(const KismetSchema& schema, bool grouped, bool oneTransmac)
 {
     std::string sql = "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
         schema.packetColumnOrNull("ts_sec") +
         " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND transmac IN (SELECT devmac FROM "
         "devices WHERE " +
         kKismetAccessPointDevices + ")";
+    if (oneTransmac)
+        sql += " AND transmac = ?";
     if (grouped) {
         sql += " ORDER BY transmac";
         for (const char* time : {"ts_sec", "ts_usec"}) {
@@ -42,10 +44,12 @@ bool isPosition(double latitude, double longitude)
 } // namespace
 
 bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, bool grouped,
-    const TakePacketSighting& take, std::string& error)
+    std::string_view onlyTransmac, const TakePacketSighting& take, std::string& error)
 {
     const double scale = schema.integerCoordinates ? kIntegerDegreesScale : 1;
-    SqliteReader::Rows rows = database.rows(sightingStatement(schema, grouped));
+    SqliteReader::Rows rows = onlyTransmac.empty()
+        ? database.rows(sightingStatement(schema, grouped, false))
+        : database.rows(sightingStatement(schema, grouped, true), {onlyTransmac});
     Sighting sighting;
     while (rows.next()) {
         sighting.place = {rows.real(1) * scale, rows.real(2) * scale};

@@ -23,8 +23,9 @@ namespace tarnivo {
 using TakePacketSighting = std::function<void(std::string_view transmac, const Sighting& sighting)>;
 
 // False, with error, when the packets cannot be read to their end; those
-// before were taken.
+// before were taken. onlyTransmac, when not empty, reads the packets of
+// that access point alone.
 bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, bool grouped,
-    const TakePacketSighting& take, std::string& error);
+    std::string_view onlyTransmac, const TakePacketSighting& take, std::string& error);
 
 } // namespace tarnivo

@@ -146,6 +146,28 @@ TEST(KismetLog, WithoutSightingsWantedHandsTheSameRecords)
             "-33.8689000 151.2094000 00:11:22:33:44:02", "40.7000000 -74.0100000 00:11:22:33:44:03"}));
 }
 
+// An access point heard more often than its sightings are held in memory
+// (a log of a scanner parked beside it) is placed alike, and all its
+// sightings still come after its record.
+TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
+{
+    KismetTestLog log = kismetSampleLog(9);
+    for (int i = 0; i < 70'000; ++i)
+        log.packets.push_back({1'700'001'000 + i, "IEEE802.11", kKismetOpenMac, 40.7 + (i % 7) * 1e-5,
+            -74.01 - (i % 5) * 1e-5, -60 - i % 20});
+    const std::string bytes = kismetTestLogBytes(log);
+    std::vector<std::string> withoutSightings;
+    readLog(bytes, [&withoutSightings](ApRecord& record) {
+        withoutSightings.push_back(record.Latitude + ' ' + record.Longitude);
+    });
+    const KismetRead read = readBytes(bytes);
+    ASSERT_EQ(read.records.size(), 3u);
+    EXPECT_EQ(read.records[2].substr(0, read.records[2].find(" FreeWiFi")), withoutSightings[2]);
+    EXPECT_NE(withoutSightings[2], "40.7000000 -74.0100000");
+    EXPECT_EQ(read.sightings.size(), 5u + 70'002u);
+    EXPECT_EQ(read.sightings.back().substr(0, 17), kKismetOpenMac);
+}
+
 TEST(KismetLog, OfNoWiFiSaysWhatItHoldsAndGivesNothing)
 {
     KismetTestLog log;
