@@ -1,14 +1,17 @@
 // Writes a large Kismet .kismet log (schema version 10) of a drive, and the
 // same sightings as a WiGLE CSV, one row per packet, so that the two can be
-// timed against each other: one access point per ten packets, heard while
-// the drive passes it, the packets of neighbours interleaved as Kismet
-// logs them, each with a 100-byte frame that the reader must never read.
+// timed against each other: 10,000 access points (fewer in a log of under
+// 100,000 packets), each heard while the drive passes it, the packets of
+// neighbours interleaved as Kismet logs them, each with a 100-byte frame
+// that the reader must never read. Logs of more packets hear the same
+// access points more often, so that their peak memory can be compared.
 //
 //   generate-kismet PACKETS KISMET_FILE CSV_FILE
 
 #include "bench/Drive.h"
 #include "tests/support/KismetLogWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,7 +19,8 @@ using namespace tarnivo;
 
 namespace {
 
-constexpr long kPacketsPerAccessPoint = 10;
+constexpr long kMostAccessPoints = 10'000;
+constexpr long kFewestPacketsPerAccessPoint = 10;
 constexpr std::int64_t kStart = 1'700'000'000;
 
 std::string macOf(long accessPoint)
@@ -56,7 +60,8 @@ int main(int argc, char* argv[])
         database.run(create);
     database.run("BEGIN");
     database.insert("INSERT INTO KISMET VALUES ('2026.01.R1', 10, 'kismetlog')", {});
-    const long accessPoints = (packets + kPacketsPerAccessPoint - 1) / kPacketsPerAccessPoint;
+    const long accessPoints =
+        std::min(kMostAccessPoints, (packets + kFewestPacketsPerAccessPoint - 1) / kFewestPacketsPerAccessPoint);
     for (long ap = 0; ap < accessPoints; ++ap) {
         const std::string mac = macOf(ap);
         const std::string json = "{\"kismet.device.base.macaddr\": \"" + mac +
@@ -78,7 +83,7 @@ int main(int argc, char* argv[])
     for (long i = 0; i < packets; ++i) {
         drive.advance();
         // Neighbours' packets interleave: the drive hears several at once.
-        const long ap = std::min(accessPoints - 1, (i + (i * 7919) % 30) / kPacketsPerAccessPoint);
+        const long ap = std::min(accessPoints - 1, (i + (i * 7919) % 30) * accessPoints / packets);
         const std::string mac = macOf(ap);
         const int signal = -40 - drive.randomByte() % 50;
         sqlite3_bind_int64(insert, 1, kStart + i);

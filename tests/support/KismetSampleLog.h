@@ -104,7 +104,8 @@ inline KismetTestLog kismetSampleLog(int version)
         bluetooth.phyname = "Bluetooth";
         bluetooth.devmac = kKismetCafeMac;
         bluetooth.type = "BTLE";
-        bluetooth.json = "{\"kismet.device.base.macaddr\": \"" + std::string(kKismetCafeMac) + "\"}";
+        bluetooth.json = "{\"kismet.device.base.macaddr\": \"" + std::string(kKismetCafeMac) +
+            "\", \"kismet.device.base.name\": \"Pixel Buds\"}";
         log.devices.push_back(bluetooth);
         log.packets.push_back({1'700'000'110, "Bluetooth", kKismetCafeMac, 10, 10, -20});
         log.data.push_back({1'700'000'120, "Bluetooth", kKismetCafeMac, 10, 10, -25});

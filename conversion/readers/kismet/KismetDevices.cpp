@@ -61,9 +61,10 @@ std::string pluralOf(const std::string& kind)
 
 } // namespace
 
-bool KismetDevices::read(SqliteReader& database, const KismetSchema& schema, LogReadCounts& counts, std::string& error)
+bool KismetDevices::read(
+    SqliteReader& database, const KismetSchema& schema, bool bluetoothRead, LogReadCounts& counts, std::string& error)
 {
-    return countOthers(database, counts, error) && readAccessPoints(database, schema, counts, error);
+    return countOthers(database, bluetoothRead, counts, error) && readAccessPoints(database, schema, counts, error);
 }
 
 KismetAccessPoint* KismetDevices::find(std::string_view devmac)
@@ -72,10 +73,11 @@ KismetAccessPoint* KismetDevices::find(std::string_view devmac)
     return found == m_indexByDevmac.end() ? nullptr : &m_accessPoints[found->second];
 }
 
-bool KismetDevices::countOthers(SqliteReader& database, LogReadCounts& counts, std::string& error)
+bool KismetDevices::countOthers(SqliteReader& database, bool bluetoothRead, LogReadCounts& counts, std::string& error)
 {
     SqliteReader::Rows kinds = database.rows(std::string("SELECT phyname, type, count(*) FROM devices WHERE NOT (") +
-        kKismetAccessPointDevices + ") GROUP BY phyname, type ORDER BY min(rowid)");
+        kKismetAccessPointDevices + ")" + (bluetoothRead ? " AND phyname != 'Bluetooth'" : "") +
+        " GROUP BY phyname, type ORDER BY min(rowid)");
     std::size_t named = 0;
     while (kinds.next()) {
         const std::string kind = ++named <= kMostKindsNamed ? kindOfDevice(kinds.text(0), kinds.text(1))

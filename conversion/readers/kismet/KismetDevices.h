@@ -1,8 +1,8 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
-#include "conversion/model/SightingCentroid.h"
 #include "conversion/readers/LogReadCounts.h"
+#include "conversion/readers/kismet/KismetPackets.h"
 #include "conversion/readers/kismet/KismetSchema.h"
 #include "conversion/readers/kismet/SqliteReader.h"
 
@@ -18,8 +18,7 @@ namespace tarnivo {
 struct KismetAccessPoint {
     std::string devmac; // as the log writes it, the key its packets name it by
     ApDetails details;
-    SightingCentroid centroid {milliwattsOf};
-    std::optional<int> strongestDbm; // of its packets with a position
+    KismetPlacement placement; // by its packets with a position
 };
 
 /* The devices of a .kismet log: its access points (devices of type
@@ -34,15 +33,17 @@ struct KismetAccessPoint {
  */
 class KismetDevices {
 public:
-    // False, with error, when the devices table cannot be read.
-    bool read(SqliteReader& database, const KismetSchema& schema, LogReadCounts& counts, std::string& error);
+    // False, with error, when the devices table cannot be read. Bluetooth
+    // devices are counted as left out unless they are read apart.
+    bool read(SqliteReader& database, const KismetSchema& schema, bool bluetoothRead, LogReadCounts& counts,
+        std::string& error);
 
     std::vector<KismetAccessPoint>& accessPoints() { return m_accessPoints; }
     // The access point of a packet's transmitter; null for another device.
     KismetAccessPoint* find(std::string_view devmac);
 
 private:
-    bool countOthers(SqliteReader& database, LogReadCounts& counts, std::string& error);
+    bool countOthers(SqliteReader& database, bool bluetoothRead, LogReadCounts& counts, std::string& error);
     bool readAccessPoints(
         SqliteReader& database, const KismetSchema& schema, LogReadCounts& counts, std::string& error);
 

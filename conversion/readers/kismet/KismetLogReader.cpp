@@ -2,6 +2,7 @@
 
 #include "conversion/model/CoordinateText.h"
 #include "conversion/model/RecordFields.h"
+#include "conversion/readers/kismet/KismetBluetooth.h"
 #include "conversion/readers/kismet/KismetDevices.h"
 #include "conversion/readers/kismet/KismetPackets.h"
 
@@ -49,26 +50,34 @@ public:
             return m_counts.fail(refusal);
         addNote(m_counts, note);
         std::string error;
-        if (!m_devices.read(m_database, m_schema, m_counts, error))
+        const bool bluetooth = m_targets.layers.has(Layer::Bluetooth);
+        if (!m_devices.read(m_database, m_schema, bluetooth, m_counts, error))
             return m_counts.fail("cannot read the Kismet log: " + error);
-        const bool read = m_targets.takeSighting ? handGrouped(error) : handPlaced(error);
-        for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
-            if (accessPoint.centroid.count() == 0)
-                m_counts.leaveOutWithoutFix("access point without a fix", "access points without a fix");
+        if ((!readWifi(error) ||
+                (bluetooth && !readKismetBluetooth(m_database, m_schema, m_targets, m_counts, error))) &&
+            m_counts.failure.empty()) {
+            if (m_counts.records == 0)
+                return m_counts.fail("cannot read the Kismet log: " + error);
+            addNote(m_counts, "damaged after " + std::to_string(m_counts.records) + " records: " + error);
         }
-        if (read)
-            return;
-        if (m_counts.records == 0)
-            return m_counts.fail("cannot read the Kismet log: " + error);
-        addNote(m_counts, "damaged after " + std::to_string(m_counts.records) + " access points: " + error);
     }
 
 private:
-    static void addSighting(KismetAccessPoint& accessPoint, const Sighting& sighting)
+    // The access points, unless the Wi-Fi layer is not wanted, when they
+    // are counted as left out.
+    bool readWifi(std::string& error)
     {
-        accessPoint.centroid.add(sighting);
-        if (sighting.signalDbm && (!accessPoint.strongestDbm || *sighting.signalDbm > *accessPoint.strongestDbm))
-            accessPoint.strongestDbm = sighting.signalDbm;
+        if (!m_targets.layers.has(Layer::Wifi)) {
+            if (!m_devices.accessPoints().empty())
+                m_counts.tally({"Wi-Fi access point", "Wi-Fi access points", m_devices.accessPoints().size(), false});
+            return true;
+        }
+        const bool read = m_targets.takeSighting ? handGrouped(error) : handPlaced(error);
+        for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
+            if (accessPoint.placement.centroid.count() == 0)
+                m_counts.leaveOutWithoutFix("access point without a fix", "access points without a fix");
+        }
+        return read;
     }
 
     // Without sightings wanted: one pass, in no order, places every access
@@ -79,13 +88,13 @@ private:
             m_database, m_schema, false, {},
             [this](std::string_view transmac, const Sighting& sighting) {
                 if (KismetAccessPoint* accessPoint = m_devices.find(transmac))
-                    addSighting(*accessPoint, sighting);
+                    accessPoint->placement.add(sighting);
             },
             error);
         if (!read)
             return false;
         for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
-            if (accessPoint.centroid.count() != 0)
+            if (accessPoint.placement.centroid.count() != 0)
                 hand(accessPoint);
         }
         return true;
@@ -115,7 +124,7 @@ private:
                 }
                 if (handed)
                     return m_targets.takeSighting(current->details.mac, sighting);
-                addSighting(*current, sighting);
+                current->placement.add(sighting);
                 m_held.push_back(sighting);
                 if (m_held.size() >= kMostHeldSightings) {
                     placeAlone(*current);
@@ -132,12 +141,11 @@ private:
     // there, from those read.
     void placeAlone(KismetAccessPoint& accessPoint)
     {
-        accessPoint.centroid = SightingCentroid(milliwattsOf);
-        accessPoint.strongestDbm.reset();
+        accessPoint.placement = KismetPlacement();
         std::string ignored;
         readKismetSightings(
             m_database, m_schema, false, accessPoint.devmac,
-            [&accessPoint](std::string_view, const Sighting& sighting) { addSighting(accessPoint, sighting); },
+            [&accessPoint](std::string_view, const Sighting& sighting) { accessPoint.placement.add(sighting); },
             ignored);
     }
 
@@ -152,12 +160,12 @@ private:
 
     void hand(const KismetAccessPoint& accessPoint)
     {
-        const GeoPoint place = accessPoint.centroid.centroid();
+        const GeoPoint place = accessPoint.placement.centroid.centroid();
         m_record.Latitude = placedCoordinateText(place.latitude);
         m_record.Longitude = placedCoordinateText(place.longitude);
         m_record.details = accessPoint.details;
-        if (accessPoint.strongestDbm)
-            m_record.details.signalDbm = accessPoint.strongestDbm;
+        if (accessPoint.placement.strongestDbm)
+            m_record.details.signalDbm = accessPoint.placement.strongestDbm;
         fillTokens(m_record);
         ++m_counts.records;
         m_targets.takeRecord(m_record);

@@ -46,10 +46,16 @@ bool isPosition(double latitude, double longitude)
 bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, bool grouped,
     std::string_view onlyTransmac, const TakePacketSighting& take, std::string& error)
 {
-    const double scale = schema.integerCoordinates ? kIntegerDegreesScale : 1;
     SqliteReader::Rows rows = onlyTransmac.empty()
         ? database.rows(sightingStatement(schema, grouped, false))
         : database.rows(sightingStatement(schema, grouped, true), {onlyTransmac});
+    return readKismetSightingRows(rows, schema, take, error);
+}
+
+bool readKismetSightingRows(
+    SqliteReader::Rows& rows, const KismetSchema& schema, const TakePacketSighting& take, std::string& error)
+{
+    const double scale = schema.integerCoordinates ? kIntegerDegreesScale : 1;
     Sighting sighting;
     while (rows.next()) {
         sighting.place = {rows.real(1) * scale, rows.real(2) * scale};

@@ -45,7 +45,8 @@ bool readKismetSchema(SqliteReader& database, KismetSchema& schema, std::string&
     bool integerLatitude = false;
     bool unused = false;
     if (!readColumns(database, "devices", schema.deviceColumns, unused, refusal) ||
-        !readColumns(database, "packets", schema.packetColumns, integerLatitude, refusal))
+        !readColumns(database, "packets", schema.packetColumns, integerLatitude, refusal) ||
+        !readColumns(database, "data", schema.dataColumns, unused, refusal))
         return false;
     if (!hasAll(schema.deviceColumns, {"phyname", "devmac", "type", "device"}) ||
         !hasAll(schema.packetColumns, {"phyname", "transmac", "lat", "lon"})) {

@@ -18,6 +18,7 @@ struct KismetSchema {
     std::int64_t version = 0;
     std::set<std::string> deviceColumns;
     std::set<std::string> packetColumns;
+    std::set<std::string> dataColumns; // empty for a log without a data table
     // Up to version 4 coordinates are integers, degrees x 100,000.
     bool integerCoordinates = false;
 
@@ -26,6 +27,7 @@ struct KismetSchema {
     // The column when the table has it, else NULL: what a statement asks for.
     std::string deviceColumnOrNull(const std::string& name) const { return hasDeviceColumn(name) ? name : "NULL"; }
     std::string packetColumnOrNull(const std::string& name) const { return hasPacketColumn(name) ? name : "NULL"; }
+    std::string dataColumnOrNull(const std::string& name) const { return dataColumns.count(name) ? name : "NULL"; }
 };
 
 // Reads the schema of the log in database; on a log that lacks what every

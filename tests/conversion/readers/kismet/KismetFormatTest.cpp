@@ -168,6 +168,33 @@ TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
     EXPECT_EQ(read.sightings.back().substr(0, 17), kKismetOpenMac);
 }
 
+// Asked for, a Bluetooth device is a record of its own layer, placed from
+// its scan reports, apart from the access point of the same address.
+TEST(KismetLog, ReadsBluetoothDevicesIntoTheirLayerWhenAskedFor)
+{
+    std::vector<std::string> records;
+    ReadTargets targets {[&records](ApRecord& record) {
+                             records.push_back(std::string(layerName(record.layer)) + ' ' + record.Latitude + ' ' +
+                                 record.Longitude + ' ' + record.details.mac + ' ' + record.details.networkName +
+                                 " sig " + std::to_string(record.details.signalDbm.value_or(0)));
+                         },
+        {}, {}, LayerSet::wifiOnly().with(Layer::Bluetooth)};
+    LogReadCounts counts = readLog(kismetTestLogBytes(kismetSampleLog(10)), targets);
+    EXPECT_EQ(records,
+        (std::vector<std::string> {"wifi 51.5000100 -0.1200100 00:11:22:33:44:01 Café du Parc sig -50",
+            "wifi -33.8689000 151.2094000 00:11:22:33:44:02  sig -70",
+            "wifi 40.7000000 -74.0100000 00:11:22:33:44:03 Free Wi-Fi sig -65",
+            "bluetooth 10.0000000 10.0000000 00:11:22:33:44:01 Pixel Buds sig -25"}));
+    EXPECT_EQ(leftOutText(counts), "1 Wi-Fi client; 1 access point without a fix; ");
+
+    records.clear();
+    targets.layers = *LayerSet::named("bluetooth");
+    counts = readLog(kismetTestLogBytes(kismetSampleLog(10)), targets);
+    EXPECT_EQ(
+        records, (std::vector<std::string> {"bluetooth 10.0000000 10.0000000 00:11:22:33:44:01 Pixel Buds sig -25"}));
+    EXPECT_EQ(leftOutText(counts), "1 Wi-Fi client; 4 Wi-Fi access points; ");
+}
+
 TEST(KismetLog, OfNoWiFiSaysWhatItHoldsAndGivesNothing)
 {
     KismetTestLog log;
