@@ -52,6 +52,11 @@ private:
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.
     std::optional<std::size_t> m_recordSightingOf;
+    // The address of the last sighting given, and the index of its access
+    // point, if any: what the next sighting of that address finds. Empty
+    // after a record, which may make an index for it.
+    std::string m_sightingMac;
+    std::optional<std::size_t> m_sightingIndex;
 };
 
 } // namespace tarnivo
