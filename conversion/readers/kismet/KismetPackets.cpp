@@ -59,7 +59,7 @@ bool readKismetSightingRows(
     Sighting sighting;
     while (rows.next()) {
         sighting.place = {rows.real(1) * scale, rows.real(2) * scale};
-        if (!isPosition(sighting.place.latitude, sighting.place.longitude))
+        if (!rows.isNumber(1) || !rows.isNumber(2) || !isPosition(sighting.place.latitude, sighting.place.longitude))
             continue;
         const std::int64_t signal = rows.integer(3);
         sighting.signalDbm.reset();

@@ -52,6 +52,12 @@ bool SqliteReader::Rows::next()
 
 bool SqliteReader::Rows::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
 
+bool SqliteReader::Rows::isNumber(int column) const
+{
+    const int type = sqlite3_column_type(m_statement, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
 std::int64_t SqliteReader::Rows::integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 
 double SqliteReader::Rows::real(int column) const { return sqlite3_column_double(m_statement, column); }

@@ -32,6 +32,9 @@ public:
         const std::string& error() const { return m_error; }
 
         bool isNull(int column) const;
+        // Whether the column holds an integer or a real, not text that
+        // would read as 0.
+        bool isNumber(int column) const;
         std::int64_t integer(int column) const;
         double real(int column) const;
         // The column as text; empty for NULL.

@@ -319,6 +319,44 @@ TEST(KismetLog, DamagedIsRefusedOrReadAsFarAsWhole)
         "a Kismet log cut short (its database ends inside its pages)");
 }
 
+// Logs made to harm their reader, each a change to the sample: refused
+// with what is wrong, or read without what is broken, never a crash.
+struct HostileCase : NamedCase {
+    const char* change; // SQL run on the sample
+    std::string failure; // empty: read
+    std::size_t records;
+};
+
+class HostileKismetLogs : public testing::TestWithParam<HostileCase> { };
+
+TEST_P(HostileKismetLogs, AreRefusedOrReadWithoutWhatIsBroken)
+{
+    KismetTestDatabase database;
+    fillKismetTestLog(database, kismetSampleLog(10));
+    database.run(GetParam().change);
+    const KismetRead read = readBytes(database.bytes());
+    EXPECT_EQ(read.counts.failure, GetParam().failure);
+    EXPECT_EQ(read.records.size(), GetParam().records);
+    EXPECT_EQ(read.counts.records, read.records.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kismet, HostileKismetLogs,
+    testing::Values(HostileCase {"NoKismetRow", "DELETE FROM KISMET",
+                        "an SQLite database without the KISMET table of a Kismet log", 0},
+        HostileCase {"DevicesAView",
+            "ALTER TABLE devices RENAME TO hidden; CREATE VIEW devices AS SELECT * FROM hidden",
+            "cannot read the Kismet log: access to view \"devices\" prohibited", 0},
+        HostileCase {"PacketsWithoutTransmitter", "ALTER TABLE packets DROP COLUMN transmac",
+            "a Kismet log without the devices and packets columns of any known version", 0},
+        HostileCase {"CoordinatesOfNoNumber",
+            "UPDATE packets SET lat = CASE rowid % 3 WHEN 0 THEN 'north' WHEN 1 THEN 1e308 ELSE -91 END "
+            "WHERE transmac = '00:11:22:33:44:02'",
+            "", 2},
+        HostileCase {"SignalsOfNoRadio", "UPDATE packets SET signal = 4611686018427387904", "", 3},
+        HostileCase {"HugeAddresses", "UPDATE devices SET devmac = devmac || zeroblob(1000000) WHERE rowid = 1", "", 2},
+        HostileCase {"VersionFromTheFuture", "UPDATE KISMET SET db_version = 99", "", 3}),
+    CaseName());
+
 TEST(KismetLog, SqliteHeaderFollowedByGarbageIsRefused)
 {
     std::string garbage = std::string("SQLite format 3\0", 16) + "\x04\x00\x01\x01\x00\x40\x20\x20" +
