@@ -1,7 +1,7 @@
 #include "app/ConvertCommand.h"
 
 #include "app/ConvertFiles.h"
-#include "conversion/SummaryConverter.h"
+#include "conversion/ConversionMessages.h"
 #include "conversion/placement/OuiTable.h"
 #include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"
@@ -33,7 +33,8 @@ constexpr const char* kHelpAfterFormats =
     "on standard error; cell towers, Bluetooth devices, probes and sightings\n"
     "without a fix are left out and counted.\n"
     "\n"
-    "  -o, --output DIR  folder for map.html and GoogleEarth.kml\n"
+    "  -o, --output DIR  folder for map.html and GoogleEarth.kml, made with its\n"
+    "                    parents when it is missing\n"
     "      --details     show security, channel, signal, time and maker: icons\n"
     "                    and a legend by class on the page, styles, folders and\n"
     "                    data in the KML, and map.geojson beside them; the KML\n"

@@ -1,16 +1,15 @@
 #include "app/ConvertFiles.h"
 
-#include "app/RecordFlow.h"
-#include "app/RecordOutputs.h"
+#include "conversion/Conversion.h"
+#include "conversion/ConversionMessages.h"
 #include "conversion/CountedText.h"
-#include "conversion/RecordNumbering.h"
-#include "conversion/SummaryConverter.h"
-#include "conversion/placement/ExcludeList.h"
 #include "conversion/readers/FileReading.h"
-#include "conversion/readers/LogReader.h"
+#include "output/ConversionFiles.h"
 #include "output/OutputFiles.h"
 #include "output/OutputSet.h"
+#include "platform/Utf8Path.h"
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -25,17 +24,39 @@ constexpr int kFailed = 1;
 constexpr const char* kStandardInput = "-";
 constexpr const char* kNothingWritten = "no access points in what was given: nothing written";
 
-// Reads the log in file, or on standard input for "-", handing its records
-// and sightings to targets.
-Failure readInput(const std::string& file, const ReadTargets& targets, LogReadCounts& counts)
+// Converts the log in file, or on standard input for "-".
+ConversionReport convertInput(Conversion& conversion, const std::string& file)
 {
     if (file != kStandardInput)
-        return readLogFile(file, targets, counts);
+        return conversion.convertFile(file);
+    ConversionReport report;
     std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
     if (std::cin.bad())
-        return {file, "read error"};
-    counts = readLog(std::move(bytes), targets);
-    return {};
+        report.readFailure = {file, "read error"};
+    else
+        report.counts = conversion.convertLog(std::move(bytes));
+    return report;
+}
+
+// Reads the exclude files into excluded; false after telling err what
+// could not be read, or which lines are not entries.
+bool readExcludeList(const ConvertRequest& request, ExcludeList& excluded, std::ostream& err)
+{
+    if (request.excludeNoMap)
+        excluded.leaveOutNoMapNetworks();
+    bool read = true;
+    for (const std::string& file : request.excludeFiles) {
+        std::string text;
+        if (const Failure failure = readWholeFile(file, text)) {
+            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
+            return false;
+        }
+        for (const ExcludeProblem& problem : excluded.addEntries(text)) {
+            err << file << ':' << problem.lineNumber << ": " << problem.reason << '\n';
+            read = false;
+        }
+    }
+    return read;
 }
 
 // ", 14 cell towers and 2 probes left out", or nothing.
@@ -67,27 +88,6 @@ std::string excludedClause(std::size_t excluded)
     return excluded == 0 ? std::string() : ", " + countedText(excluded, "access point", "access points") + " excluded";
 }
 
-// Reads the exclude files into excluded; false after telling err what
-// could not be read, or which lines are not entries.
-bool readExcludeList(const ConvertRequest& request, ExcludeList& excluded, std::ostream& err)
-{
-    if (request.excludeNoMap)
-        excluded.leaveOutNoMapNetworks();
-    bool read = true;
-    for (const std::string& file : request.excludeFiles) {
-        std::string text;
-        if (const Failure failure = readWholeFile(file, text)) {
-            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
-            return false;
-        }
-        for (const ExcludeProblem& problem : excluded.addEntries(text)) {
-            err << file << ':' << problem.lineNumber << ": " << problem.reason << '\n';
-            read = false;
-        }
-    }
-    return read;
-}
-
 // "map.html and GoogleEarth.kml", or "map.html, GoogleEarth.kml and
 // map.geojson", each in folder.
 std::string writtenText(const std::string& folder, const std::vector<std::string_view>& fileNames)
@@ -98,6 +98,69 @@ std::string writtenText(const std::string& folder, const std::vector<std::string
     return listedText(paths);
 }
 
+// What the files of a run gave, for its summary line.
+struct RunTally {
+    std::size_t files = 0;
+    std::size_t refused = 0;
+    std::size_t taken = 0;
+    std::size_t skipped = 0;
+    LogReadCounts leftOut;
+    std::size_t timesNotRead = 0;
+
+    void add(const LogReadCounts& counts)
+    {
+        taken += counts.records;
+        skipped += counts.skipped.size();
+        for (const LeftOutCount& kind : counts.leftOut)
+            leftOut.tally(kind);
+        timesNotRead += counts.timesNotRead;
+    }
+};
+
+// How the conversion of one file ended, for the run.
+enum class FileEnding { Read, Refused, RunDropped };
+
+// Tells err what the user should know of reading file.
+FileEnding reportFile(const std::string& file, const ConversionReport& report, std::ostream& err)
+{
+    const LogReadCounts& counts = report.counts;
+    if (report.readFailure) {
+        err << "tarnivo-convert: cannot read " << report.readFailure.path << ": " << report.readFailure.reason << '\n';
+        return FileEnding::RunDropped;
+    }
+    if (!counts.failure.empty()) {
+        err << counts.failureMessage(file) << '\n';
+        // A file refused before its first record gave nothing, so the
+        // others still make the map; one that failed later has given
+        // records that cannot be taken back, so the run is dropped.
+        return counts.records == 0 ? FileEnding::Refused : FileEnding::RunDropped;
+    }
+    if (!counts.damage.empty())
+        err << counts.damageMessage(file) << '\n';
+    for (const SkippedLine& line : counts.skipped)
+        err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
+    if (counts.records == 0)
+        err << noAccessPointsMessage(file, counts) << '\n';
+    return FileEnding::Read;
+}
+
+// "Converted 2 of 3 files: 16 access points taken, 1 line skipped, ...
+// Wrote map.html and GoogleEarth.kml".
+void reportRun(const RunTally& tally, const Conversion& conversion, const std::string& folder,
+    const std::vector<std::string_view>& fileNames, std::ostream& out)
+{
+    const std::size_t converted = tally.files - tally.refused;
+    out << "Converted "
+        << (tally.refused == 0 ? countedText(converted, "file", "files")
+                               : std::to_string(converted) + " of " + countedText(tally.files, "file", "files"))
+        << ": " << takenClause(tally.taken, conversion.accessPointCount()) << ", "
+        << countedText(tally.skipped, "line", "lines") << " skipped" << leftOutClause(tally.leftOut.leftOut)
+        << timesNotReadClause(tally.timesNotRead) << excludedClause(conversion.excludedCount());
+    if (conversion.lacksPathTimes())
+        out << ", no path: no record has a UTC time";
+    out << ". Wrote " << writtenText(folder, fileNames) << '\n';
+}
+
 } // namespace
 
 int convertFiles(
@@ -105,78 +168,57 @@ int convertFiles(
 {
     // A list that cannot be read in full would let through what it names:
     // nothing is written then.
-    ExcludeList excluded;
-    if (!readExcludeList(request, excluded, err))
+    ConversionChoices choices;
+    if (!readExcludeList(request, choices.excluded, err))
         return kFailed;
+    if (request.onePerAccessPoint)
+        choices.onePerAccessPoint = request.placement;
+    // A folder named with -o that is not there yet is made, as mkdir -p
+    // makes it: a new user should not have to guess why nothing could be
+    // written.
+    std::error_code error;
+    std::filesystem::create_directories(utf8Path(request.outputFolder), error);
+    if (error) {
+        err << "tarnivo-convert: cannot make " << request.outputFolder << ": " << error.message() << '\n';
+        return kFailed;
+    }
     OutputSet output(request.outputFolder);
-    const std::unique_ptr<RecordOutputs> outputs = addRecordOutputs(output, request.details, siteBase);
+    const ConversionFiles files = addConversionFiles(output, request.details, siteBase);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    // With one record per access point, the records wait in the flow until
-    // the last file has shown every sighting of each MAC.
-    RecordFlow flow(*outputs, excluded, request.details,
-        request.onePerAccessPoint ? std::optional<PlacementRule>(request.placement) : std::nullopt);
-
-    std::size_t taken = 0;
-    std::size_t skipped = 0;
-    std::size_t refused = 0;
-    LogReadCounts leftOut;
-    std::size_t timesNotRead = 0;
+    // With one record per access point, the records wait in the conversion
+    // until the last file has shown every sighting of each MAC.
+    Conversion conversion(*files.outputs, std::move(choices));
+    RunTally tally;
     for (const std::string& name : request.files) {
         file = name;
-        LogReadCounts counts;
-        const ReadTargets targets {numberingRecords([&](ApRecord& record) { flow.take(record); }),
-            [&](const std::string& mac, const Sighting& sighting) { flow.takeSighting(mac, sighting); }, {}};
-        if (const Failure failure = readInput(file, targets, counts)) {
-            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
+        const ConversionReport report = convertInput(conversion, file);
+        ++tally.files;
+        switch (reportFile(file, report, err)) {
+        case FileEnding::RunDropped:
             return kFailed;
+        case FileEnding::Refused:
+            ++tally.refused;
+            break;
+        case FileEnding::Read:
+            tally.add(report.counts);
+            break;
         }
-        if (!counts.failure.empty()) {
-            err << counts.failureMessage(file) << '\n';
-            // A file refused before its first record gave nothing, so the
-            // others still make the map; one that failed later has given
-            // records that cannot be taken back, so the run is dropped.
-            if (counts.records != 0)
-                return kFailed;
-            ++refused;
-            continue;
-        }
-        if (!counts.damage.empty())
-            err << counts.damageMessage(file) << '\n';
-        for (const SkippedLine& line : counts.skipped)
-            err << file << ':' << line.lineNumber << ": skipped: " << line.reason << '\n';
-        if (counts.records == 0)
-            err << noAccessPointsMessage(file, counts) << '\n';
-        taken += counts.records;
-        skipped += counts.skipped.size();
-        for (const LeftOutCount& kind : counts.leftOut)
-            leftOut.tally(kind);
-        timesNotRead += counts.timesNotRead;
     }
     // An empty map would replace the one there: the earlier files stay.
-    if (taken == 0) {
+    if (tally.taken == 0) {
         err << "tarnivo-convert: " << kNothingWritten << '\n';
         return kFailed;
     }
-    flow.finish();
-    outputs->finish();
+    conversion.finish();
     if (!output.commit()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    const std::size_t converted = request.files.size() - refused;
-    out << "Converted "
-        << (refused == 0 ? countedText(converted, "file", "files")
-                         : std::to_string(converted) + " of " + countedText(request.files.size(), "file", "files"))
-        << ": " << takenClause(taken, flow.accessPointCount()) << ", " << countedText(skipped, "line", "lines")
-        << " skipped" << leftOutClause(leftOut.leftOut) << timesNotReadClause(timesNotRead)
-        << excludedClause(flow.excludedCount());
-    if (flow.lacksPathTimes())
-        out << ", no path: no record has a UTC time";
-    out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
-    return refused == 0 ? kConverted : kFailed;
+    reportRun(tally, conversion, request.outputFolder, files.fileNames, out);
+    return tally.refused == 0 ? kConverted : kFailed;
 }
 
 } // namespace tarnivo

@@ -1,5 +1,6 @@
 #include "app/ConvertCommand.h"
 #include "platform/FilePrimitives.h"
+#include "platform/ProgramArguments.h"
 #include "platform/SiteBase.h"
 
 #include <iostream>
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
 {
     std::ios::sync_with_stdio(false);
     removeTemporariesOnSignals();
-    return runConvertCommand(std::vector<std::string>(argv + 1, argv + argc), siteBase(), std::cout, std::cerr);
+    showUtf8OnConsole();
+    return runConvertCommand(programArguments(argc, argv), siteBase(), std::cout, std::cerr);
 }

@@ -1,4 +1,5 @@
 #include "platform/Opener.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ProgramVersion.h"
 #include "platform/Registry.h"
 #include "platform/SiteBase.h"
@@ -9,6 +10,7 @@
 #include "windows/qt/ProgramIcon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,5 +31,11 @@ int main(int argc, char* argv[])
     const SystemUserFolders userFolders;
     Form1 mainWindow(siteBase(), userFolders, *opener, messageBoxes, *registry, programStarter);
     mainWindow.show();
+    // A log given to the program (opened with it from a file manager) is
+    // converted once the window is up, as if the picker had opened it; Qt
+    // has taken its own options out of argv by now.
+    const std::vector<std::string> arguments = programArguments(argc, argv);
+    if (!arguments.empty())
+        QTimer::singleShot(0, &mainWindow, [&] { mainWindow.openFile(arguments.front()); });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // tarnivo.exe: the windows drawn with Win32, for Windows.
 
 #include "platform/Opener.h"
+#include "platform/ProgramArguments.h"
 #include "platform/Registry.h"
 #include "platform/SiteBase.h"
 #include "platform/UserFolders.h"
@@ -35,5 +36,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     Form1 mainWindow(
         Scaling::ofSystem(), {siteBase(), userFolders, *opener, messageBoxes, *registry, programStarter, folders});
     ShowWindow(mainWindow.window().handle(), showCommand);
+    // A log given to the program (a double click on it in Explorer) is
+    // converted once the window is up, as if the picker had opened it.
+    const std::vector<std::string> arguments = programArguments(0, nullptr);
+    if (!arguments.empty())
+        mainWindow.window().post([&] { mainWindow.behaviour().openFile(arguments.front()); });
     return runMessageLoop();
 }

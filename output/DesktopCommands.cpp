@@ -1,6 +1,7 @@
 #include "output/DesktopCommands.h"
 
 #include "output/OutputSet.h"
+#include "platform/Utf8Path.h"
 
 #include <filesystem>
 
@@ -24,7 +25,7 @@ std::string GetSpecialFolderPath(const UserFolders& folders, int folderNumber)
         return {};
     }
     std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error) ? path : std::string();
+    return !path.empty() && std::filesystem::is_directory(utf8Path(path), error) ? path : std::string();
 }
 
 std::string outputFolder(const UserFolders& folders)

@@ -1,5 +1,7 @@
 #include "output/OutputFiles.h"
 
+#include "platform/Utf8Path.h"
+
 #include <filesystem>
 #include <random>
 
@@ -7,7 +9,7 @@ namespace tarnivo {
 
 std::string outputPath(const std::string& folder, std::string_view fileName)
 {
-    return (std::filesystem::path(folder) / std::filesystem::path(fileName)).string();
+    return utf8Name(utf8Path(folder) / utf8Path(fileName));
 }
 
 std::string besideName(const std::string& path, const char* kind)

@@ -102,7 +102,7 @@ std::string siteBase()
     if (!kConfiguredSiteBase.empty())
         return siteAddress(kConfiguredSiteBase);
     const std::filesystem::path folder = webFolderFor(programFolder(), webFolderPlaces());
-    return fileUrl(folder.generic_string());
+    return fileUrl(folder.generic_u8string());
 }
 
 } // namespace tarnivo

@@ -37,6 +37,8 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   # libraries with file and dpkg-shlibdeps) and their smoke test: lintian,
   # a fresh Debian root, the zip unpacked.
   packages+=(file lintian mmdebstrap unzip)
+  # The Windows installer (wixl and wixl-heat).
+  packages+=(wixl)
 fi
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release files into dist/: tarnivo_<version>_amd64.deb, the
-# Debian package, and tarnivo-<version>-win64.zip, the programs for Windows
-# with their site. Each comes from a build of its own without the tests
+# Debian package, tarnivo-<version>-win64.zip, the programs for Windows
+# with their site, tarnivo-<version>-x64.msi, the same as a per-user
+# installer (packaging/windows), and SHA256SUMS of the three. Each comes from a build of its own without the tests
 # (build-package, build-package-windows), configured as installed: the Debian
 # package under /usr, the zip as one folder. The version is the CMake
 # project's. Needs the test tools of scripts/install-deps.sh
@@ -36,3 +37,17 @@ fi
 scripts/build-windows.sh build-package-windows -DCMAKE_BUILD_TYPE=Release -DTARNIVO_BUILD_TESTS=OFF
 (cd build-package-windows && cpack -G ZIP -B cpack)
 takePackage build-package-windows/cpack 'tarnivo-*-win64.zip'
+
+# The installer holds the zip's files.
+zip="$(echo dist/tarnivo-*-win64.zip)"
+version="$(basename "$zip" -win64.zip)"
+version="${version#tarnivo-}"
+rm -rf build-package-windows/msi-files
+mkdir -p build-package-windows/msi-files
+(cd build-package-windows/msi-files && unzip -q "$OLDPWD/$zip")
+rm -f dist/tarnivo-*-x64.msi
+packaging/windows/build-msi.sh "$version" build-package-windows/msi-files/tarnivo-"$version"-win64 \
+  dist/tarnivo-"$version"-x64.msi
+echo "package.sh: dist/tarnivo-$version-x64.msi ($(du -k "dist/tarnivo-$version-x64.msi" | cut -f1) KiB)"
+
+(cd dist && sha256sum tarnivo_*_amd64.deb tarnivo-*-win64.zip tarnivo-*-x64.msi >SHA256SUMS)

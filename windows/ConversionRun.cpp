@@ -2,6 +2,9 @@
 
 #include "windows/KeptOutput.h"
 
+#include "platform/MessageBoxes.h"
+
+#include "conversion/ConversionMessages.h"
 #include "conversion/CountedText.h"
 
 #include <new>
@@ -19,7 +22,7 @@ ConversionOutcome convert(
 {
     ConversionOutcome outcome;
     try {
-        outcome.report = output.converter().ConvertSummary(folder, fileName, &progress);
+        outcome.report = output.conversion().ConvertSummary(folder, fileName, &progress);
         if (!outcome.report.counts.failure.empty())
             outcome.ending = ConversionOutcome::Ending::Refused;
     } catch (const ConversionCancelled&) {
@@ -106,6 +109,16 @@ bool conversionTookAccessPoints(const ConversionOutcome& outcome)
 {
     return outcome.ending == ConversionOutcome::Ending::Converted && !outcome.report.readFailure &&
         outcome.report.counts.records > 0;
+}
+
+bool convertAndTell(KeptOutput& output, const std::string& folder, const std::string& fileName,
+    ProgressView& progressView, MessageBoxes& messageBoxes)
+{
+    messageBoxes.showMessage(kConversionNotice);
+    const ConversionOutcome outcome = convertWithProgress(output, folder, fileName, progressView);
+    for (const std::string& message : conversionMessages(outcome, fileName))
+        messageBoxes.showMessage(message);
+    return conversionTookAccessPoints(outcome);
 }
 
 } // namespace tarnivo

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "conversion/Conversion.h"
 #include "conversion/ConversionProgress.h"
-#include "conversion/SummaryConverter.h"
 
 #include <string>
 #include <vector>
@@ -77,5 +77,15 @@ std::vector<std::string> conversionMessages(const ConversionOutcome& outcome, co
 // True when the conversion read its file and took at least one access point:
 // only then do the commands, the main window and the picker change.
 bool conversionTookAccessPoints(const ConversionOutcome& outcome);
+
+class MessageBoxes;
+
+inline constexpr const char* kConversionNotice = "This may take a while depending on the size of your file.";
+
+// What the picker's Open and a log given to the main window both do: the
+// notice, the conversion behind progressView's dialog, then its messages.
+// True when the conversion took access points.
+bool convertAndTell(KeptOutput& output, const std::string& folder, const std::string& fileName,
+    ProgressView& progressView, MessageBoxes& messageBoxes);
 
 } // namespace tarnivo

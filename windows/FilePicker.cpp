@@ -65,14 +65,9 @@ void FilePicker::fileSelected(std::optional<std::size_t> index)
 
 void FilePicker::openPressed()
 {
-    m_messageBoxes.showMessage(kConversionNotice);
-    const std::string fileName = selectedFile();
-    const ConversionOutcome outcome = convertWithProgress(m_output, m_folder, fileName, m_view);
-    for (const std::string& message : conversionMessages(outcome, fileName))
-        m_messageBoxes.showMessage(message);
     // A file given up, unread or without an access point leaves the run,
     // the commands and the picker as they were.
-    if (!conversionTookAccessPoints(outcome))
+    if (!convertAndTell(m_output, m_folder, selectedFile(), m_view, m_messageBoxes))
         return;
     m_owner.conversionEnded();
     m_view.hidePicker();

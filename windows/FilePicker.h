@@ -19,7 +19,6 @@ inline constexpr const char* kPickerCancelCaption = "Cancel";
 // The file list shows the files whose names match this, in any letter case.
 inline constexpr const char* kExportPattern = "*.kivel";
 // Shown when Open is pressed, before the conversion starts.
-inline constexpr const char* kConversionNotice = "This may take a while depending on the size of your file.";
 
 // One entry of the folder list: the folders from the drive's root down to
 // the current folder, each open and one level below the one before, then

@@ -2,6 +2,7 @@
 
 #include "output/DesktopCommands.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Utf8Path.h"
 
 namespace tarnivo {
 
@@ -48,6 +49,13 @@ void MainWindow::closed()
     m_view.unloadPicker();
     m_view.unloadAboutBox();
     m_view.endProgram();
+}
+
+void MainWindow::openFile(const std::string& path)
+{
+    const std::filesystem::path file = utf8Path(path);
+    if (convertAndTell(m_output, utf8Name(file.parent_path()), utf8Name(file.filename()), m_view, m_messageBoxes))
+        conversionEnded();
 }
 
 void MainWindow::conversionEnded()

@@ -37,7 +37,7 @@ inline constexpr const char* kInstructions =
 
 // What the main window's toolkit must draw and do. The picker and the About
 // box are independent top-level windows that the main window does not own.
-class MainWindowView {
+class MainWindowView : public ProgressView {
 public:
     virtual ~MainWindowView() = default;
 
@@ -86,6 +86,11 @@ public:
     // The window is closed, by any means: unloads the picker and the About
     // box and ends the program. Never refused.
     void closed();
+    // A log given when the program starts, or dropped on the window, of any
+    // format the readers read: converted as the picker's Open converts its
+    // selection, behind a progress dialog over this window, and when it took
+    // access points both commands become available.
+    void openFile(const std::string& path);
 
     // A conversion took access points: both commands become available for
     // the rest of the run, and the main window is restored.

@@ -1,5 +1,8 @@
 #include "conversion/readers/FileReading.h"
 
+#include "platform/FileOpening.h"
+#include "platform/Utf8Path.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -18,9 +21,10 @@ struct FileCloser {
 std::size_t sizeOfFile(const std::string& path)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::filesystem::path file = utf8Path(path);
+    if (!std::filesystem::is_regular_file(file, error))
         return 0;
-    const auto size = std::filesystem::file_size(path, error);
+    const auto size = std::filesystem::file_size(file, error);
     return error ? 0 : static_cast<std::size_t>(size);
 }
 
@@ -41,7 +45,7 @@ Failure readWholeFile(const std::string& path, std::string& contents)
 Failure readFileInPieces(const std::string& path, const std::function<bool(std::string_view piece)>& takePiece)
 {
     errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> file(openForReading(path));
     if (!file)
         return systemFailure(path, errno);
     std::string piece(1 << 20, '\0');

@@ -1,5 +1,7 @@
 #include "platform/UserFolders.h"
 
+#include "platform/windows/WideText.h"
+
 #include <windows.h>
 
 #include <knownfolders.h>
@@ -9,22 +11,14 @@ namespace tarnivo {
 
 namespace {
 
-// The path of a known folder in the system's 8-bit code page, as the rest
-// of the program names files; empty when the shell gives none or the path
-// cannot be written in that code page.
+// The path of a known folder, in UTF-8 as the rest of the program names
+// files; empty when the shell gives none.
 std::string knownFolder(REFKNOWNFOLDERID folder)
 {
     PWSTR widePath = nullptr;
     std::string path;
-    if (SUCCEEDED(SHGetKnownFolderPath(folder, KF_FLAG_DEFAULT, nullptr, &widePath))) {
-        BOOL lossy = FALSE;
-        const int size = WideCharToMultiByte(CP_ACP, 0, widePath, -1, nullptr, 0, nullptr, &lossy);
-        if (size > 1 && !lossy) {
-            path.resize(static_cast<std::size_t>(size));
-            WideCharToMultiByte(CP_ACP, 0, widePath, -1, path.data(), size, nullptr, nullptr);
-            path.resize(static_cast<std::size_t>(size) - 1);
-        }
-    }
+    if (SUCCEEDED(SHGetKnownFolderPath(folder, KF_FLAG_DEFAULT, nullptr, &widePath)))
+        path = fromWide(widePath);
     // The shell asks for the path to be released whether or not it gave one.
     CoTaskMemFree(widePath);
     return path;

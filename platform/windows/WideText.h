@@ -5,12 +5,11 @@
 
 namespace tarnivo {
 
-// The program keeps texts and paths as 8-bit text in the process's code
-// page, as the C library and the system's "A" calls take them; Tarnivo's
-// programs declare UTF-8 as that code page in their manifest, so that every
-// name can be written. The system's wide-character ("W") calls take UTF-16;
-// these two convert at that border. What the code page cannot hold becomes
-// its default character.
+// The program keeps every text and path as UTF-8, whatever the system's
+// code page; the system is called only through its wide-character ("W")
+// calls, which take UTF-16. These two convert at that border. A byte
+// sequence that is not UTF-8 becomes U+FFFD, as does a lone surrogate on
+// the way back.
 std::wstring toWide(std::string_view text);
 std::string fromWide(std::wstring_view wide);
 

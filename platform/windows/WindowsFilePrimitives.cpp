@@ -4,8 +4,9 @@
 
 #include "platform/FilePrimitives.h"
 
+#include "platform/windows/WideText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <functional>
 #include <mutex>
@@ -56,7 +57,7 @@ BOOL WINAPI removeTemporariesAndEnd(DWORD)
     {
         const std::lock_guard<std::mutex> lock(g_temporariesLock);
         for (const std::string& path : g_temporaries)
-            DeleteFileA(path.c_str());
+            DeleteFileW(toWide(path).c_str());
     }
     // Not handled: the next handler, the system's, ends the program.
     return FALSE;
@@ -150,7 +151,7 @@ public:
     CreatedFile createNew(const std::string& path, const std::string&) override
     {
         const HANDLE file =
-            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return {std::make_unique<WindowsNewFile>(path, file), {}};
         const bool nameTaken = GetLastError() == ERROR_FILE_EXISTS;
@@ -159,7 +160,7 @@ public:
 
     Link link(const std::string& path, const std::string& secondPath) override
     {
-        if (CreateHardLinkA(secondPath.c_str(), path.c_str(), nullptr))
+        if (CreateHardLinkW(toWide(secondPath).c_str(), toWide(path).c_str(), nullptr))
             return Link::Made;
         const DWORD linkError = GetLastError();
         if (linkError == ERROR_ALREADY_EXISTS || linkError == ERROR_FILE_EXISTS)
@@ -171,33 +172,33 @@ public:
     // returns once the move is on the disk.
     Failure rename(const std::string& from, const std::string& to) override
     {
-        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return {};
         return lastFailure(to);
     }
 
-    void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
+    void remove(const std::string& path) override { DeleteFileW(toWide(path).c_str()); }
 
     // Folders cannot be locked on Windows; a mutex named after the folder's
     // full path, in any letter case, stands for it.
     std::unique_ptr<FolderLock> lockFolder(const std::string& folder, Failure& failure) override
     {
-        const DWORD attributes = GetFileAttributesA(folder.c_str());
+        const std::wstring wideFolder = toWide(folder);
+        const DWORD attributes = GetFileAttributesW(wideFolder.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             if (attributes != INVALID_FILE_ATTRIBUTES)
                 SetLastError(ERROR_PATH_NOT_FOUND);
             failure = lastFailure(folder);
             return nullptr;
         }
-        std::string fullPath(MAX_PATH, '\0');
-        const DWORD length = GetFullPathNameA(folder.c_str(), MAX_PATH, fullPath.data(), nullptr);
-        fullPath.resize(length > 0 && length < MAX_PATH ? length : 0);
+        std::wstring fullPath(GetFullPathNameW(wideFolder.c_str(), 0, nullptr, nullptr), L'\0');
+        fullPath.resize(
+            GetFullPathNameW(wideFolder.c_str(), static_cast<DWORD>(fullPath.size()), fullPath.data(), nullptr));
         if (fullPath.empty())
-            fullPath = folder;
-        std::transform(fullPath.begin(), fullPath.end(), fullPath.begin(),
-            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const std::string name = "Local\\tarnivo-output-" + std::to_string(std::hash<std::string>()(fullPath));
-        const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+            fullPath = wideFolder;
+        CharLowerBuffW(fullPath.data(), static_cast<DWORD>(fullPath.size()));
+        const std::wstring name = L"Local\\tarnivo-output-" + std::to_wstring(std::hash<std::wstring>()(fullPath));
+        const HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
         if (!mutex) {
             failure = lastFailure(folder);
             return nullptr;

@@ -74,14 +74,22 @@ TEST_F(ConvertCommand, FolderGivenAsFileIsUnreadable)
     EXPECT_FALSE(wroteOutput());
 }
 
-TEST_F(ConvertCommand, UnwritableOutputIsReported)
+TEST_F(ConvertCommand, MissingOutputFolderIsMadeWithItsParents)
 {
     writeTestFile(path("a.kivel"), kRecord);
-    const CommandRun run = convert({path("a.kivel"), "--output", path("absent")});
+    const CommandRun run = convert({path("a.kivel"), "--output", path("absent/trips")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "absent" / "trips" / "map.html"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "absent" / "trips" / "GoogleEarth.kml"));
+}
+
+TEST_F(ConvertCommand, OutputFolderThatCannotBeMadeIsReported)
+{
+    writeTestFile(path("a.kivel"), kRecord);
+    const CommandRun run = convert({path("a.kivel"), "--output", path("a.kivel/trips")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-        "tarnivo-convert: Could not write " + (m_folder / "absent" / "map.html").string() +
-            ": No such file or directory\n");
+    EXPECT_EQ(run.err.rfind("tarnivo-convert: cannot make " + path("a.kivel/trips") + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 TEST_F(ConvertCommand, FileNamedLikeAnOptionAfterDoubleDash)

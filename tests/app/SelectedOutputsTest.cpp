@@ -200,12 +200,15 @@ TEST_F(SelectedOutputs, UnreadableFileWritesNothing)
 
 TEST_F(SelectedOutputs, UnwritableFolderWritesNothing)
 {
-    const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", path("missing")});
+    // A folder in the page's place cannot be replaced.
+    std::filesystem::create_directories(m_folder / "map.html" / "kept");
+    const CommandRun run = convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", m_folder.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    const std::string page = (m_folder / "missing" / "map.html").string();
+    const std::string page = (m_folder / "map.html").string();
     EXPECT_EQ(run.err.rfind("tarnivo-convert: Could not write " + page + ": ", 0), 0u) << run.err;
-    EXPECT_FALSE(wroteAnything());
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "GoogleEarth.kml"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "map.geojson"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/checks/OutputInvariants.h"
 
 #include "conversion/model/TextEncoding.h"
+#include "conversion/readers/summary/SummaryExportFormat.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -468,7 +469,10 @@ void checkPlacemark(const xmlNode* placemark, const ApRecord& record, std::size_
 std::vector<ApRecord> recordsOfExport(std::string_view bytes)
 {
     std::vector<ApRecord> records;
-    readExport(exportTextAsUtf8(std::string(bytes)), [&](ApRecord& record) { records.push_back(record); });
+    const ReadTargets targets {[&](ApRecord& record) { records.push_back(record); }, {}, {}};
+    const std::unique_ptr<LogStream> read = summaryExportFormat().open(targets, bytes.size());
+    read->feedWhole(std::string(bytes));
+    read->finish();
     return records;
 }
 

@@ -33,6 +33,8 @@ MANWIDTH=80 man tarnivo-convert | grep -q 'tarnivo-convert - turn Wi-Fi scanner 
 MANWIDTH=80 man tarnivo | grep -q 'tarnivo - map logged Wi-Fi access points' || fail "man tarnivo shows no page"
 
 desktop-file-validate /usr/share/applications/tarnivo.desktop
+# The logs' kinds reach the MIME database, so file managers offer Tarnivo.
+[[ -f /usr/share/mime/packages/tarnivo.xml ]] || fail "the logs' MIME types are not installed"
 # The screenshot and home page are not fetched: the test has no web.
 appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml
 

@@ -6,7 +6,10 @@
 #   after it, the package installs with its dependencies and works
 #   (in-fresh-debian.sh);
 # - the Windows zip, unpacked into an empty folder, converts the example
-#   under Wine in a fresh prefix, with no DLL but Wine's own on the path.
+#   under Wine in a fresh prefix, with no DLL but Wine's own on the path;
+# - the Windows installer installs, upgrades and uninstalls under Wine
+#   (installer-under-wine.sh);
+# - SHA256SUMS holds the packages' sums.
 # Runs as root (mmdebstrap makes the root as root); prints how long each
 # part took.
 set -euo pipefail
@@ -14,7 +17,8 @@ cd "$(dirname "$0")/../.."
 start=$SECONDS
 debs=(dist/tarnivo_*_amd64.deb)
 zips=(dist/tarnivo-*-win64.zip)
-[[ -f ${debs[0]} && -f ${zips[0]} ]] || {
+msis=(dist/tarnivo-*-x64.msi)
+[[ -f ${debs[0]} && -f ${zips[0]} && -f ${msis[0]} ]] || {
   echo "smoke-test.sh: dist/ has no package; run scripts/package.sh" >&2
   exit 1
 }
@@ -68,5 +72,10 @@ grep -q "src=\"file:///Z:${folder}/web/google.js\"" "$work/converted/map.html" |
   echo "smoke-test.sh: map.html does not load google.js from the unpacked zip" >&2
   exit 1
 }
+zipDone=$SECONDS
+
+version="$(basename "$zip" -win64.zip)"
+tests/packaging/installer-under-wine.sh "${msis[0]}" "$folder" "${version#tarnivo-}"
+(cd dist && sha256sum --check --quiet SHA256SUMS)
 echo "Packages: lintian $((lintianDone - start)) s, Debian root $((debianDone - lintianDone)) s," \
-  "zip under Wine $((SECONDS - debianDone)) s"
+  "zip under Wine $((zipDone - debianDone)) s, installer under Wine $((SECONDS - zipDone)) s"

@@ -98,10 +98,25 @@ private:
     std::map<std::string, std::string> m_currentFolders;
 };
 
-// A picker as a toolkit draws it: what each list shows now. Its progress
-// dialog waits for the conversion like a real one, and presses Cancel at
-// once when the test asks it to.
-class FakePickerView : public FilePickerView {
+// A progress dialog that waits for the conversion like a real one, and
+// presses Cancel at once when the test asks it to.
+struct FakeProgress {
+    std::vector<std::string> progressLabels;
+    bool pressCancel = false;
+
+    void show(const std::string& label, ConversionTask& task)
+    {
+        progressLabels.push_back(label);
+        if (pressCancel)
+            task.cancel();
+        while (!task.finished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+// A picker as a toolkit draws it: what each list shows now, and its
+// progress dialog.
+class FakePickerView : public FilePickerView, public FakeProgress {
 public:
     std::vector<std::string> drives;
     std::size_t chosenDrive = 0;
@@ -110,8 +125,6 @@ public:
     std::vector<std::string> files;
     std::string name;
     bool hidden = false;
-    std::vector<std::string> progressLabels;
-    bool pressCancel = false;
 
     void showDrives(const std::vector<std::string>& shown, std::size_t chosen) override
     {
@@ -127,14 +140,7 @@ public:
     void showName(const std::string& text) override { name = text; }
     void hidePicker() override { hidden = true; }
 
-    void showProgress(const std::string& label, ConversionTask& task) override
-    {
-        progressLabels.push_back(label);
-        if (pressCancel)
-            task.cancel();
-        while (!task.finished())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    void showProgress(const std::string& label, ConversionTask& task) override { show(label, task); }
 };
 
 // An About box as a toolkit draws it.
@@ -174,8 +180,9 @@ struct FakeAboutBox {
 
 // The main window as a toolkit draws it: it records each call in order
 // ("minimise", "map on", "showPicker", ...), and makes the picker and the
-// About box when it is asked to show them, as a toolkit does.
-class FakeMainWindowView : public MainWindowView {
+// About box when it is asked to show them, as a toolkit does; its progress
+// dialog is for a log given to it.
+class FakeMainWindowView : public MainWindowView, public FakeProgress {
 public:
     struct Services {
         FolderSource& folders;
@@ -204,6 +211,7 @@ public:
     int pickersMade = 0;
     int aboutBoxesMade = 0;
 
+    void showProgress(const std::string& label, ConversionTask& task) override { show(label, task); }
     void setMapCommandEnabled(bool enabled) override
     {
         mapEnabled = enabled;

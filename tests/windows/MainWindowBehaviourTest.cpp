@@ -164,4 +164,69 @@ TEST(MainWindow, CancelledConversionLeavesTheRunAsItWas)
     EXPECT_EQ(page.find("far0"), std::string::npos);
 }
 
+// A log given at start or dropped on the window: converted behind the main
+// window's own progress dialog, whatever its format, as the picker's Open
+// converts; only a log that gave access points makes the commands available.
+struct GivenLogCase : NamedCase {
+    const char* fileName;
+    std::string contents;
+    bool takesAccessPoints;
+    const char* lastMessageStart; // after the notice; nullptr for none
+};
+
+const GivenLogCase kGivenLogCases[] = {
+    {"SummaryExport", "walk.kivel", exportWithAccessPoint("homenet"), true, nullptr},
+    {"WigleCsvOfAnyName", "drive.txt",
+        "WigleWifi-1.4,appRelease=2.26\nMAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,"
+        "AltitudeMeters,AccuracyMeters,Type\n00:11:22:33:44:55,homenet,[ESS],2024-05-01 12:00:00,6,-70,47.6,-122.3,"
+        "12,4,WIFI\n",
+        true, nullptr},
+    {"NameOutsideAscii", "\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1 \xf0\x9f\x93\xa1.kivel",
+        exportWithAccessPoint("homenet"), true, nullptr},
+    {"RefusedFileSaysWhy", "photo.kivel", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), false,
+        "photo.kivel: "},
+    {"NoAccessPointSaysSo", "empty.kivel", "# only a comment\r\n", false, "empty.kivel: no access points"},
+};
+
+class GivenLogs : public testing::TestWithParam<GivenLogCase> { };
+
+TEST_P(GivenLogs, ConvertLikeThePickersOpen)
+{
+    const GivenLogCase& row = GetParam();
+    WindowsRun run;
+    run.writeFile(std::string("given/") + row.fileName, row.contents);
+    run.view.calls.clear();
+
+    run.mainWindow.openFile(run.root + "/given/" + row.fileName);
+
+    EXPECT_EQ(run.view.progressLabels, Calls {std::string("Converting ") + row.fileName});
+    ASSERT_FALSE(run.messageBoxes.shown.empty());
+    EXPECT_EQ(run.messageBoxes.shown.front(), kConversionNotice);
+    if (row.lastMessageStart) {
+        ASSERT_EQ(run.messageBoxes.shown.size(), 2u);
+        EXPECT_EQ(run.messageBoxes.shown.back().rfind(row.lastMessageStart, 0), 0u) << run.messageBoxes.shown.back();
+    } else {
+        EXPECT_EQ(run.messageBoxes.shown.size(), 1u);
+    }
+    EXPECT_FALSE(run.view.picker);
+    if (!row.takesAccessPoints) {
+        EXPECT_TRUE(run.view.calls.empty());
+        return;
+    }
+    EXPECT_EQ(run.view.calls, (Calls {"map on", "earth on", "restore"}));
+    run.mainWindow.mapCommandPressed();
+    EXPECT_NE(run.desktopFile(kMapFileName).find("homenet"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, GivenLogs, testing::ValuesIn(kGivenLogCases), CaseName());
+
+TEST(MainWindow, GivenLogThatCannotBeReadNamesTheReason)
+{
+    WindowsRun run;
+    run.mainWindow.openFile(run.root + "/given/missing.kivel");
+    ASSERT_EQ(run.messageBoxes.shown.size(), 2u);
+    EXPECT_EQ(run.messageBoxes.shown.back(), std::string(kFileOpenErrorMessage) + "\nNo such file or directory");
+    EXPECT_FALSE(run.view.mapEnabled);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Utf8Path.h"
 #include "tests/support/FixedUserFolders.h"
 #include "tests/support/InMemoryRegistry.h"
 #include "tests/support/RecordingMessageBoxes.h"
@@ -71,7 +72,7 @@ public:
 
     void writeFile(const std::string& name, const std::string& contents) const
     {
-        const std::filesystem::path path = std::filesystem::path(root) / name;
+        const std::filesystem::path path = utf8Path(root) / utf8Path(name);
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << contents;
     }

@@ -2,11 +2,16 @@
 
 #include "windows/qt/Form2.h"
 #include "windows/qt/ProgramIcon.h"
+#include "windows/qt/ProgressDialog.h"
 #include "windows/qt/form3.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +47,7 @@ Form1::Form1(const std::string& siteBase, const UserFolders& userFolders, Opener
     createControls();
     fitFontToControls();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setAcceptDrops(true);
     m_behaviour.load();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -162,6 +168,44 @@ void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
     m_behaviour.closed();
+}
+
+void Form1::showProgress(const std::string& label, ConversionTask& task) { showProgressDialog(label, task, this); }
+
+namespace {
+
+// The first local file that a drag brings, as the system names it; empty
+// when it brings none.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+} // namespace
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drag's source waits for the drop to end: the conversion, with its
+    // own progress dialog, runs once it has.
+    const std::string path = QFile::encodeName(file).toStdString();
+    QMetaObject::invokeMethod(
+        this, [this, path] { m_behaviour.openFile(path); }, Qt::QueuedConnection);
 }
 
 } // namespace tarnivo

@@ -33,8 +33,14 @@ public:
     // The file picker, while it exists.
     Form2* picker() const;
 
+    // A log given when the program starts: see MainWindow::openFile.
+    void openFile(const std::string& path) { m_behaviour.openFile(path); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A log file dropped on the window is opened as one given at start.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createMenu();
@@ -51,6 +57,7 @@ private:
     void unloadPicker() override;
     void unloadAboutBox() override;
     void endProgram() override;
+    void showProgress(const std::string& label, ConversionTask& task) override;
 
     std::string m_siteBase;
     Opener& m_opener;

@@ -2,6 +2,7 @@
 
 #include "platform/windows/WideText.h"
 #include "windows/win32/MenuBar.h"
+#include "windows/win32/ProgressDialog.h"
 
 namespace tarnivo {
 
@@ -41,6 +42,7 @@ Form1::Form1(const Scaling& scaling, const Services& services)
     m_Command1.onClick = [this] { m_behaviour.mapCommandPressed(); };
     m_Command2.onClick = [this] { m_behaviour.earthCommandPressed(); };
     m_window.onClose = [this] { m_behaviour.closed(); };
+    m_window.acceptDroppedFiles([this](const std::string& path) { m_behaviour.openFile(path); });
     m_window.setFocusControl(m_Text3);
     fitFontToControls();
     m_behaviour.load();
@@ -128,6 +130,11 @@ void Form1::endProgram()
 {
     m_window.hide();
     PostQuitMessage(0);
+}
+
+void Form1::showProgress(const std::string& label, ConversionTask& task)
+{
+    ProgressDialog::run(m_window.handle(), m_window.scaling(), label, task);
 }
 
 } // namespace tarnivo

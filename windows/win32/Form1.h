@@ -54,6 +54,7 @@ public:
     void unloadPicker() override;
     void unloadAboutBox() override;
     void endProgram() override;
+    void showProgress(const std::string& label, ConversionTask& task) override;
 
 private:
     void fitFontToControls();

@@ -1,5 +1,6 @@
 #include "windows/win32/TopWindow.h"
 
+#include "platform/windows/WideText.h"
 #include "windows/win32/ProgramIcon.h"
 
 #include <memory>
@@ -190,6 +191,24 @@ LRESULT CALLBACK TopWindow::procedure(HWND handle, UINT message, WPARAM wParam, 
 
 // Each message this window answers itself goes to a handler of its own;
 // nothing from a handler sends it on to the default procedure.
+void TopWindow::acceptDroppedFiles(std::function<void(const std::string& path)> onFileDropped)
+{
+    m_onFileDropped = std::move(onFileDropped);
+    DragAcceptFiles(handle(), TRUE);
+}
+
+std::optional<LRESULT> TopWindow::filesDropped(HDROP drop)
+{
+    // The shell's drop is let go before the handler runs: a conversion with
+    // its progress dialog would otherwise hold the source window waiting.
+    std::wstring path(DragQueryFileW(drop, 0, nullptr, 0), L'\0');
+    DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size() + 1));
+    DragFinish(drop);
+    if (m_onFileDropped && !path.empty())
+        m_onFileDropped(fromWide(path));
+    return 0;
+}
+
 LRESULT TopWindow::answer(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
@@ -230,6 +249,9 @@ LRESULT TopWindow::answer(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_CLOSE:
         answered = closeAsked();
+        break;
+    case WM_DROPFILES:
+        answered = filesDropped(reinterpret_cast<HDROP>(wParam));
         break;
     default:
         break;

@@ -3,6 +3,8 @@
 #include "windows/win32/Scaling.h"
 #include "windows/win32/Wnd.h"
 
+#include <shellapi.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +54,10 @@ public:
     // afterwards, the one that had it when the window was left.
     void setFocusControl(const Wnd& control);
 
+    // Files dropped on the window from the shell: the window accepts them
+    // from now on, and hands the first one's path (UTF-8) to onFileDropped.
+    void acceptDroppedFiles(std::function<void(const std::string& path)> onFileDropped);
+
     // Calls onTimer every interval milliseconds until stopTimer.
     std::function<void()> onTimer;
     void startTimer(unsigned interval);
@@ -89,6 +95,7 @@ private:
     std::optional<LRESULT> moveFocus(WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> command(WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> closeAsked();
+    std::optional<LRESULT> filesDropped(HDROP drop);
     bool reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void placeAt(int left, int top);
 
@@ -98,6 +105,7 @@ private:
     HBRUSH m_background = nullptr;
     const Wnd* m_defaultButton = nullptr;
     HWND m_focus = nullptr;
+    std::function<void(const std::string& path)> m_onFileDropped;
 };
 
 // A window that is never shown, to own the windows that should have no

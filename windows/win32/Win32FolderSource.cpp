@@ -25,22 +25,6 @@ std::wstring cleanFolder(const std::wstring& folder)
     return full;
 }
 
-// The form of a folder's path that the conversion can open. Kept on
-// purpose: the conversion joins folder and file name through
-// std::filesystem::path, which MinGW's library decodes byte by byte instead
-// of as the program's code page, so a folder named outside ASCII would not
-// be found. Its short (8.3) form is ASCII wherever the volume keeps short
-// names; elsewhere the long form is all there is.
-std::wstring openableFolder(const std::wstring& folder)
-{
-    const DWORD length = GetShortPathNameW(folder.c_str(), nullptr, 0);
-    if (length == 0)
-        return folder;
-    std::wstring shortForm(length, L'\0');
-    shortForm.resize(GetShortPathNameW(folder.c_str(), shortForm.data(), length));
-    return shortForm.empty() ? folder : shortForm;
-}
-
 // A folder's path with the long name of each folder in it.
 std::wstring longFolder(const std::wstring& folder)
 {
@@ -135,7 +119,7 @@ std::string Win32FolderSource::driveOf(const std::string& folder) const
 std::string Win32FolderSource::currentFolder(const std::string& drive) const
 {
     const auto found = m_currentFolders.find(drive);
-    return fromWide(openableFolder(toWide(found != m_currentFolders.end() ? found->second : drive)));
+    return found != m_currentFolders.end() ? found->second : drive;
 }
 
 void Win32FolderSource::setCurrentFolder(const std::string& drive, const std::string& folder)

@@ -1,5 +1,7 @@
 #include "conversion/readers/kismet/OpenedKismetLog.h"
 
+#include "platform/Utf8Path.h"
+
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -47,7 +49,7 @@ fs::path makeCopyFolder(std::error_code& error)
     return {};
 }
 
-std::string readHeader(const std::string& path)
+std::string readHeader(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::string header(kHeaderBytes, '\0');
@@ -98,8 +100,10 @@ std::unique_ptr<OpenedKismetLog> OpenedKismetLog::ofFile(const std::string& path
     std::unique_ptr<OpenedKismetLog> opened(new OpenedKismetLog());
     OpenedKismetLog& log = *opened;
     std::error_code error;
-    const std::string header = readHeader(path);
-    const std::uint64_t fileBytes = fs::file_size(path, error);
+    // Names are UTF-8 throughout, as SQLite takes them too.
+    const fs::path file = utf8Path(path);
+    const std::string header = readHeader(file);
+    const std::uint64_t fileBytes = fs::file_size(file, error);
     if (error) {
         log.m_refusal = error.message();
         return opened;
@@ -108,8 +112,8 @@ std::unique_ptr<OpenedKismetLog> OpenedKismetLog::ofFile(const std::string& path
         log.m_refusal = std::move(problem);
         return opened;
     }
-    const fs::path journal = path + "-journal";
-    const fs::path writeAhead = path + "-wal";
+    const fs::path journal = utf8Path(path + "-journal");
+    const fs::path writeAhead = utf8Path(path + "-wal");
     const bool crashed = isNonEmptyFile(journal);
     if (!crashed && !isWriteAheadHeader(header) && !isNonEmptyFile(writeAhead)) {
         log.m_database = SqliteReader::openFile(path, false, log.m_refusal);
@@ -118,10 +122,10 @@ std::unique_ptr<OpenedKismetLog> OpenedKismetLog::ofFile(const std::string& path
     log.m_copyFolder = makeCopyFolder(error);
     const fs::path copy = log.m_copyFolder / "copy.kismet";
     if (!error)
-        fs::copy_file(path, copy, error);
+        fs::copy_file(file, copy, error);
     for (const auto& [beside, ending] : {std::pair {journal, "-journal"}, std::pair {writeAhead, "-wal"}}) {
         if (!error && isNonEmptyFile(beside))
-            fs::copy_file(beside, copy.string() + ending, error);
+            fs::copy_file(beside, utf8Path(utf8Name(copy) + ending), error);
     }
     if (error) {
         log.m_refusal = "cannot copy the log to read it: " + error.message();
@@ -130,7 +134,7 @@ std::unique_ptr<OpenedKismetLog> OpenedKismetLog::ofFile(const std::string& path
     log.m_note = crashed
         ? "a journal of an unfinished write lies beside it (Kismet stopped mid-write): read a copy, rolled back"
         : "kept in write-ahead mode: read a copy, so that nothing is written beside it";
-    log.m_database = SqliteReader::openFile(copy.string(), true, log.m_refusal);
+    log.m_database = SqliteReader::openFile(utf8Name(copy), true, log.m_refusal);
     return opened;
 }
 

@@ -112,6 +112,10 @@ std::unique_ptr<SqliteReader> SqliteReader::openBytes(std::string& bytes, std::s
 bool SqliteReader::harden(std::string& error)
 {
     sqlite3_extended_result_codes(m_database, 1);
+    // No lookaside buffers: a connection then costs the memory of what it
+    // reads, not a hundred kilobytes up front, which a small log would
+    // never repay.
+    sqlite3_db_config(m_database, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0);
     sqlite3_db_config(m_database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(m_database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(m_database, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);

@@ -1,4 +1,5 @@
 #include "platform/UserFolders.h"
+#include "tests/support/windows/RedirectedDesktop.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,8 @@ std::string profileOfEnvironment()
     return profile ? profile : "";
 }
 
-TEST(KnownFolders, DesktopIsTheFolderInTheProfile)
-{
-    const std::string profile = profileOfEnvironment();
-    ASSERT_FALSE(profile.empty());
-    const std::string desktop = userFolder("DESKTOP");
-    EXPECT_EQ(desktop, profile + "\\Desktop");
-    EXPECT_TRUE(std::filesystem::is_directory(desktop)) << desktop;
-}
+// Where the user shell folders put it, in UTF-8 whatever the code page.
+TEST(KnownFolders, DesktopIsWhereTheUserShellFoldersPutIt) { EXPECT_EQ(userFolder("DESKTOP"), kRedirectedDesktop); }
 
 TEST(KnownFolders, HomeIsTheProfile)
 {

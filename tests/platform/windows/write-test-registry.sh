@@ -14,3 +14,17 @@ key='HKLM\SOFTWARE\Tarnivo\Test'
 # so that a test sees what the shell opened.
 "$@" reg add 'HKCR\.tarnivotest' /ve /d Tarnivo.Test /f
 "$@" reg add 'HKCR\Tarnivo.Test\shell\open\command' /ve /d 'C:\windows\system32\cmd.exe /c copy "%1" "%1.opened"' /f
+# The desktop of a user whose name no 8-bit code page holds
+# (tests/support/windows/RedirectedDesktop.h). The shell gives a known
+# folder only when it exists, so it is made in the prefix the command names.
+prefix="${WINEPREFIX:-}"
+for word in "$@"; do
+  case "$word" in
+    WINEPREFIX=*) prefix="${word#WINEPREFIX=}" ;;
+  esac
+done
+if [ -n "$prefix" ]; then
+  mkdir -p "$prefix/drive_c/users/Ωμέγα Ölçü/Desktop"
+fi
+"$@" reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+  /v Desktop /t REG_EXPAND_SZ /d 'C:\users\Ωμέγα Ölçü\Desktop' /f

@@ -5,15 +5,18 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 
 using namespace tarnivo;
 
@@ -42,6 +45,8 @@ private slots:
     void aboutShowsOneBox();
     void closingEndsEverything_data();
     void closingEndsEverything();
+    void logGivenAtStartEnablesBothCommands();
+    void droppedLogIsOpened();
 
 private:
     Form1& mainWindow() { return m_run->mainWindow(); }
@@ -367,6 +372,33 @@ void MainWindowTest::closingEndsEverything()
     QVERIFY(!shownPicker);
     QVERIFY(!mainWindow().picker());
     QVERIFY(!aboutBox);
+}
+
+// tarnivo FILE: the log is converted behind the main window's own progress
+// dialog, with the picker never shown, and the commands save its map.
+void MainWindowTest::logGivenAtStartEnablesBothCommands()
+{
+    mainWindow().openFile((m_run->workingFolder() + "/walk.kivel").toStdString());
+    QCOMPARE(shownMessages(), QStringList {kConversionNotice});
+    QVERIFY(command("Command1")->isEnabled());
+    QVERIFY(command("Command2")->isEnabled());
+    QVERIFY(!mainWindow().picker());
+    QTest::mouseClick(command("Command1"), Qt::LeftButton);
+    QVERIFY(desktopFile("map.html").contains("homenet"));
+}
+
+// A log dragged from a file manager onto the window.
+void MainWindowTest::droppedLogIsOpened()
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_run->workingFolder() + "/walk.kivel")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&mainWindow(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&mainWindow(), &drop);
+    QTRY_VERIFY(command("Command1")->isEnabled());
+    QCOMPARE(shownMessages(), QStringList {kConversionNotice});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -65,12 +67,13 @@ protected:
         quitRequested();
     }
 
-    // Puts the example export into a folder of that name below the scratch folder.
-    void placeExport(const wchar_t* folderName = kNonAsciiFolder)
+    // Puts the example export into a folder of that name below the scratch
+    // folder, under the name given.
+    void placeExport(const wchar_t* folderName = kNonAsciiFolder, const wchar_t* fileName = kExportName)
     {
         const std::filesystem::path folder = m_scratch / folderName;
-        ASSERT_TRUE(CreateDirectoryW(folder.wstring().c_str(), nullptr));
-        ASSERT_TRUE(CopyFileW(toWide(TARNIVO_TEST_EXAMPLE).c_str(), (folder / kExportName).wstring().c_str(), TRUE));
+        CreateDirectoryW(folder.wstring().c_str(), nullptr);
+        ASSERT_TRUE(CopyFileW(toWide(TARNIVO_TEST_EXAMPLE).c_str(), (folder / fileName).wstring().c_str(), TRUE));
     }
 
     // Open, then the export in its folder: the picker, shown, with the file
@@ -173,6 +176,57 @@ TEST_F(Win32Windows, CancelInTheProgressDialogGivesTheConversionUp)
     EXPECT_TRUE(m_form1->window().isMinimised());
     EXPECT_FALSE(m_form1->Command1().isEnabled());
     EXPECT_EQ(FindWindowW(L"TarnivoWindow", ProgressDialog::kCaption), nullptr);
+}
+
+// The picker lists and opens files whose names no 8-bit code page holds.
+TEST_F(Win32Windows, OpensFilesNamedInAnyScript)
+{
+    for (const wchar_t* name : {L"Caf\u00e9.kivel", L"\u6771\u4eac \U0001F4E1.kivel"}) {
+        SCOPED_TRACE(fromWide(name));
+        placeExport(L"names", name);
+        Form2& picker = pickExport(L"names");
+        const std::optional<std::size_t> row = rowNamed(picker.File1(), name);
+        ASSERT_TRUE(row.has_value());
+        selectRow(picker.File1(), *row);
+        m_messages.shown.clear();
+        click(picker.Command1());
+        ASSERT_EQ(m_messages.shown.size(), 2u);
+        EXPECT_EQ(m_messages.shown[1].rfind(fromWide(name) + ": 1 line skipped", 0), 0u) << m_messages.shown[1];
+        EXPECT_TRUE(m_form1->Command1().isEnabled());
+    }
+}
+
+// tarnivo.exe FILE: the log is converted once the window is up, behind the
+// main window's own progress dialog, and the map command saves it.
+TEST_F(Win32Windows, LogGivenAtStartEnablesBothCommands)
+{
+    placeExport();
+    m_form1->behaviour().openFile(fromWide((m_scratch / kNonAsciiFolder / kExportName).wstring()));
+    EXPECT_EQ(m_messages.shown.front(), kConversionNotice);
+    EXPECT_EQ(m_form1->picker(), nullptr);
+    EXPECT_TRUE(m_form1->Command1().isEnabled());
+    EXPECT_TRUE(m_form1->Command2().isEnabled());
+    click(m_form1->Command1());
+    EXPECT_TRUE(std::filesystem::exists(m_desktop / "map.html"));
+}
+
+// A log dropped from Explorer: the shell hands the window its name in a
+// drop handle, which the window lets go.
+TEST_F(Win32Windows, DroppedLogIsOpened)
+{
+    placeExport(L"\u6771\u4eac");
+    const std::wstring path = (m_scratch / L"\u6771\u4eac" / kExportName).wstring();
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL drop = GlobalAlloc(GHND, bytes);
+    auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+    files->pFiles = sizeof(DROPFILES);
+    files->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(files + 1));
+    GlobalUnlock(drop);
+
+    SendMessageW(m_form1->window().handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(m_messages.shown.front(), kConversionNotice);
+    EXPECT_TRUE(m_form1->Command1().isEnabled());
 }
 
 TEST_F(Win32Windows, OpenWithoutASelectedFileKeepsThePickerAndTheCommands)
