@@ -4,6 +4,7 @@
 #include "conversion/readers/kismet/KismetFields.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tarnivo {
 
@@ -34,7 +35,7 @@ std::string accessPointStatement(const KismetSchema& schema)
         "json_extract(record, '$.\"kismet.device.base.channel\"'), "
         "json_extract(record, '$.\"kismet.device.base.crypt\"'), " +
         ssidRecordField("ssid") + ", " + ssidRecordField("cloaked") + ", " + ssidRecordField("crypt_string") +
-        ", json_extract(record, '$.\"dot11.device\".\"dot11.device.last_beaconed_ssid\"') FROM aps ORDER BY devmac";
+        ", json_extract(record, '$.\"dot11.device\".\"dot11.device.last_beaconed_ssid\"') FROM aps";
 }
 
 // A kind of device that is no access point: "Wi-Fi client", "Bluetooth
@@ -75,17 +76,21 @@ KismetAccessPoint* KismetDevices::find(std::string_view devmac)
 
 bool KismetDevices::countOthers(SqliteReader& database, bool bluetoothRead, LogReadCounts& counts, std::string& error)
 {
-    SqliteReader::Rows kinds = database.rows(std::string("SELECT phyname, type, count(*) FROM devices WHERE NOT (") +
-        kKismetAccessPointDevices + ")" + (bluetoothRead ? " AND phyname != 'Bluetooth'" : "") +
-        " GROUP BY phyname, type ORDER BY min(rowid)");
-    std::size_t named = 0;
-    while (kinds.next()) {
-        const std::string kind = ++named <= kMostKindsNamed ? kindOfDevice(kinds.text(0), kinds.text(1))
-                                                            : std::string("device of another kind");
-        counts.lines += static_cast<std::size_t>(kinds.integer(2));
-        counts.tally({kind, pluralOf(kind), static_cast<std::size_t>(kinds.integer(2)), false});
+    // Tallied here rather than grouped by SQLite, whose temporary tables
+    // would cost a small log many times its size.
+    SqliteReader::Rows devices = database.rows(std::string("SELECT phyname, type FROM devices WHERE NOT (") +
+        kKismetAccessPointDevices + ")" + (bluetoothRead ? " AND phyname != 'Bluetooth'" : ""));
+    std::set<std::string> named;
+    while (devices.next()) {
+        std::string kind = kindOfDevice(devices.text(0), devices.text(1));
+        if (named.count(kind) == 0 && named.size() == kMostKindsNamed)
+            kind = "device of another kind";
+        else
+            named.insert(kind);
+        ++counts.lines;
+        counts.tally({kind, pluralOf(kind), 1, false});
     }
-    error = kinds.error();
+    error = devices.error();
     return error.empty();
 }
 
@@ -112,8 +117,13 @@ bool KismetDevices::readAccessPoints(
         const std::string_view ssid = rows.isNull(6) ? rows.text(9) : rows.text(6);
         details.networkName = cloaked ? std::string() : ssidOfKismetText(ssid);
         details.security = securityOfKismetCrypt(rows.isNull(8) ? rows.text(5) : rows.text(8));
-        m_indexByDevmac.emplace(accessPoint.devmac, m_accessPoints.size() - 1);
     }
+    // In the order of their addresses, as the packets grouped by
+    // transmitter come.
+    std::sort(m_accessPoints.begin(), m_accessPoints.end(),
+        [](const KismetAccessPoint& a, const KismetAccessPoint& b) { return a.devmac < b.devmac; });
+    for (std::size_t i = 0; i < m_accessPoints.size(); ++i)
+        m_indexByDevmac.emplace(m_accessPoints[i].devmac, i);
     error = rows.error();
     return error.empty();
 }

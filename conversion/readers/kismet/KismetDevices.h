@@ -51,8 +51,7 @@ private:
     std::unordered_map<std::string, std::size_t> m_indexByDevmac;
 };
 
-// What selects a log's access points among its devices, for statements
-// over its packets too.
+// What selects a log's access points among its devices.
 inline constexpr const char* kKismetAccessPointDevices = "phyname = 'IEEE802.11' AND type = 'Wi-Fi AP'";
 
 } // namespace tarnivo

@@ -1,6 +1,5 @@
 #include "conversion/readers/kismet/KismetPackets.h"
 
-#include "conversion/readers/kismet/KismetDevices.h"
 #include "conversion/readers/kismet/KismetFields.h"
 
 #include <cmath>
@@ -16,13 +15,15 @@ constexpr double kIntegerDegreesScale = 1e-5;
 constexpr std::int64_t kWeakestDbm = -150;
 constexpr std::int64_t kStrongestDbm = 30;
 
+// The transmitter is looked up in Kismet's own index of devices, unique on
+// phy and address, rather than gathered into a temporary table, which
+// would cost a small log many times its size.
 std::string sightingStatement(const KismetSchema& schema, bool grouped, bool oneTransmac)
 {
     std::string sql = "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
         schema.packetColumnOrNull("ts_sec") +
-        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND transmac IN (SELECT devmac FROM "
-        "devices WHERE " +
-        kKismetAccessPointDevices + ")";
+        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND EXISTS (SELECT 1 FROM devices "
+        "WHERE devices.phyname = 'IEEE802.11' AND devices.devmac = packets.transmac AND devices.type = 'Wi-Fi AP')";
     if (oneTransmac)
         sql += " AND transmac = ?";
     if (grouped) {
