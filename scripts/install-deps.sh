@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev
   libexpat1-dev
+  # Kismet's .kismet logs are SQLite databases.
+  libsqlite3-dev
   # The IEEE's lists of MAC prefixes, made into the makers' table at build time.
   ieee-data
   xdg-utils
@@ -28,8 +30,9 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(clang-format git)
   # The Windows build and its tests: MinGW-w64 with POSIX threads, the
   # GoogleTest sources to build for it, dpkg-source to unpack Debian's
-  # expat sources for it, and Wine to run them.
-  packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev wine64 fonts-wine)
+  # expat and SQLite sources for it, Tcl to make SQLite's amalgamation from
+  # its canonical sources, and Wine to run them.
+  packages+=(g++-mingw-w64-x86-64-posix googletest dpkg-dev tcl gcc wine64 fonts-wine)
   # The release files (scripts/package.sh: CPack finds the Debian package's
   # libraries with file and dpkg-shlibdeps) and their smoke test: lintian,
   # a fresh Debian root, the zip unpacked.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/model/Layer.h"
+
 #include <optional>
 #include <string>
 
@@ -30,6 +32,15 @@ struct ApDetails {
     std::string lastSeen; // given by some logs; else as below
     std::optional<double> altitudeMeters;
     std::string scannerName; // the summary export's "# ( Name )" field
+    // A cell tower's network type and operator code, as WiGLE writes them:
+    // "WCDMA;310410"; empty for other layers.
+    std::string cellNetwork;
+    // A cell tower's radio channel number (ARFCN, UARFCN, EARFCN or
+    // NR-ARFCN), which is no Wi-Fi channel.
+    std::optional<int> cellChannelNumber;
+    // A Bluetooth device's manufacturer, as the Bluetooth SIG numbers
+    // them, written as the log writes it.
+    std::string bluetoothManufacturer;
     // From the MAC's organisation prefix, for the detailed outputs only.
     std::string vendor; // the maker's name; empty when unknown or randomMac
     bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
@@ -56,6 +67,9 @@ struct ApRecord {
     std::string Identifier;
     // The hardware address followed by one space, as the export spaces it.
     std::string MacText;
+    // What kind of transmitter it is; every log's records are Wi-Fi access
+    // points unless the conversion asks for more layers.
+    Layer layer = Layer::Wifi;
     // Read by the detailed outputs only; the default page and document use
     // the fields above.
     ApDetails details;

@@ -9,6 +9,15 @@ namespace tarnivo {
 
 namespace {
 
+// The key of a record's transmitter: its address, within its layer, so
+// that a phone's Wi-Fi and Bluetooth of one address stay two. Sightings
+// given beside records are of Wi-Fi access points, keyed by address alone.
+std::string transmitterKey(const ApRecord& record)
+{
+    const std::string key = macKey(record.details.mac);
+    return record.layer == Layer::Wifi ? key : std::string(layerName(record.layer)) + ' ' + key;
+}
+
 bool hasBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
 {
     return candidate && (!kept || *candidate > *kept);
@@ -31,12 +40,14 @@ bool OnePerAccessPoint::isBetter(const ApRecord& candidate, const ApRecord& kept
 void OnePerAccessPoint::add(const ApRecord& record)
 {
     m_recordSightingOf.reset();
+    m_sightingMac.clear();
+    m_sightingIndex.reset();
     if (record.details.mac.empty()) {
         m_records.push_back(record);
         m_sightings.emplace_back();
         return;
     }
-    const auto [found, isNew] = m_indexByMac.try_emplace(macKey(record.details.mac), m_records.size());
+    const auto [found, isNew] = m_indexByMac.try_emplace(transmitterKey(record), m_records.size());
     if (isNew) {
         m_records.push_back(record);
         m_sightings.emplace_back();
@@ -53,11 +64,17 @@ void OnePerAccessPoint::add(const ApRecord& record)
 
 void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sighting)
 {
-    const auto found = m_indexByMac.find(macKey(mac));
-    if (found == m_indexByMac.end())
+    // Logs give an access point's sightings one after another: its address
+    // is keyed and looked up once for all of them.
+    if (mac != m_sightingMac) {
+        const auto found = m_indexByMac.find(macKey(mac));
+        m_sightingMac = mac;
+        m_sightingIndex = found == m_indexByMac.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+    if (!m_sightingIndex)
         return;
-    std::vector<Sighting>& sightings = m_sightings[found->second];
-    if (m_recordSightingOf == found->second)
+    std::vector<Sighting>& sightings = m_sightings[*m_sightingIndex];
+    if (m_recordSightingOf == m_sightingIndex)
         sightings.back() = sighting;
     else
         sightings.push_back(sighting);
@@ -72,6 +89,8 @@ void OnePerAccessPoint::place()
         m_sightings[i] = {};
     }
     m_indexByMac = {};
+    m_sightingMac.clear();
+    m_sightingIndex.reset();
 }
 
 void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const

@@ -14,10 +14,11 @@
 namespace tarnivo {
 
 // Keeps one record per access point, across records and files: every
-// record with the same MAC (in any spelling: MacAddress.h) is a sighting
-// of one access point, placed by the rule (Placement.h). The record kept is
-// the one with the best signal, or with the Snr rule the one with the best
-// SNR (a record with an SNR beats one without); else the first. Its details
+// record with the same MAC (in any spelling: MacAddress.h) and layer is a
+// sighting of one access point (or device, or tower), placed by the rule
+// (Placement.h). The record kept is the one with the best signal, or with
+// the Snr rule the one with the best SNR (a record with an SNR beats one
+// without); else the first. Its details
 // then tell how many sightings there were, the earliest and latest time
 // among them, and their greatest distance from the placed point.
 //
@@ -51,6 +52,11 @@ private:
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.
     std::optional<std::size_t> m_recordSightingOf;
+    // The address of the last sighting given, and the index of its access
+    // point, if any: what the next sighting of that address finds. Empty
+    // after a record, which may make an index for it.
+    std::string m_sightingMac;
+    std::optional<std::size_t> m_sightingIndex;
 };
 
 } // namespace tarnivo

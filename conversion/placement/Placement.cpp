@@ -1,9 +1,5 @@
 #include "conversion/placement/Placement.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace tarnivo {
 
 std::optional<PlacementRule> placementRuleNamed(std::string_view name)
@@ -17,40 +13,12 @@ std::optional<PlacementRule> placementRuleNamed(std::string_view name)
     return std::nullopt;
 }
 
-double milliwattsOf(int dBm) { return std::pow(10.0, dBm / 10.0); }
-
 GeoPoint weightedCentroid(const std::vector<Sighting>& sightings, double (*weightOfSignal)(int dBm))
 {
-    double lightest = std::numeric_limits<double>::infinity();
-    for (const Sighting& sighting : sightings) {
-        if (sighting.signalDbm)
-            lightest = std::min(lightest, weightOfSignal(*sighting.signalDbm));
-    }
-    if (std::isinf(lightest))
-        lightest = 1;
-    // Longitudes as steps from the first, so that 179.9 and -179.9 average
-    // to 180, not to 0.
-    const double firstLongitude = sightings.front().place.longitude;
-    double weights = 0;
-    double latitude = 0;
-    double longitudeStep = 0;
-    for (const Sighting& sighting : sightings) {
-        const double weight = sighting.signalDbm ? weightOfSignal(*sighting.signalDbm) : lightest;
-        double step = sighting.place.longitude - firstLongitude;
-        if (step > 180)
-            step -= 360;
-        else if (step < -180)
-            step += 360;
-        weights += weight;
-        latitude += weight * sighting.place.latitude;
-        longitudeStep += weight * step;
-    }
-    double longitude = firstLongitude + longitudeStep / weights;
-    if (longitude > 180)
-        longitude -= 360;
-    else if (longitude < -180)
-        longitude += 360;
-    return {latitude / weights, longitude};
+    SightingCentroid centroid(weightOfSignal);
+    for (const Sighting& sighting : sightings)
+        centroid.add(sighting);
+    return centroid.centroid();
 }
 
 std::size_t strongestSighting(const std::vector<Sighting>& sightings)

@@ -2,6 +2,7 @@
 
 #include "conversion/model/GeoPoint.h"
 #include "conversion/model/Sighting.h"
+#include "conversion/model/SightingCentroid.h"
 
 #include <cstddef>
 #include <optional>
@@ -27,14 +28,7 @@ enum class PlacementRule {
 // "power", "strongest" or "snr".
 std::optional<PlacementRule> placementRuleNamed(std::string_view name);
 
-// Received power in milliwatts of a signal of dBm: 10^(dBm/10).
-double milliwattsOf(int dBm);
-
-// The centroid of sightings (at least one), each weighted by
-// weightOfSignal(its dBm); a sighting without a signal weighs as the
-// lightest with one, and all alike when none has one. Longitudes are
-// averaged the short way round, so sightings either side of the 180th
-// meridian stay together.
+// The centroid of sightings (at least one), as SightingCentroid takes it.
 GeoPoint weightedCentroid(const std::vector<Sighting>& sightings, double (*weightOfSignal)(int dBm));
 
 // The index of the first sighting with the best signal; 0 when none has one.

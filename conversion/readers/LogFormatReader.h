@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/Sighting.h"
 #include "conversion/readers/LogReadCounts.h"
 
@@ -27,10 +28,13 @@ using SightingTaker = std::function<void(const std::string& mac, const Sighting&
 using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
 
 // Where a read hands what it finds; takeSighting and progress may be empty.
+// Records of the layers not named are left out and counted as the logs'
+// other entries are.
 struct ReadTargets {
     RecordTaker takeRecord;
     SightingTaker takeSighting;
     ReadProgress progress;
+    LayerSet layers = LayerSet::wifiOnly();
 };
 
 // One read of one log, fed its bytes in order.
@@ -79,6 +83,17 @@ public:
     // A read of a log of totalBytes (0 when unknown) into targets, which
     // outlive it.
     virtual std::unique_ptr<LogStream> open(const ReadTargets& targets, std::size_t totalBytes) const = 0;
+    // For a format that is read from its file by path rather than as bytes
+    // (a database, whose library opens the file itself, and the files
+    // beside it): a read of the log at path, which is fed no bytes and reads
+    // the file when it finishes. Null, the default, for a format read as a
+    // stream of bytes; a log held in memory always comes through open().
+    virtual std::unique_ptr<LogStream> openFile(const ReadTargets& targets, const std::string& path) const
+    {
+        (void)targets;
+        (void)path;
+        return nullptr;
+    }
 };
 
 // How many of a file's first bytes identify needs.

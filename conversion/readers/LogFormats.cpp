@@ -1,6 +1,7 @@
 #include "conversion/readers/LogFormats.h"
 
 #include "conversion/readers/RefusedKinds.h"
+#include "conversion/readers/kismet/KismetFormat.h"
 #include "conversion/readers/netxml/NetxmlFormat.h"
 #include "conversion/readers/ns1/Ns1Format.h"
 #include "conversion/readers/summary/SummaryExportFormat.h"
@@ -26,6 +27,7 @@ const std::vector<const LogFormatReader*>& logFormatReaders()
     static const std::vector<const LogFormatReader*> readers = {
         &ns1Format(),
         &netxmlFormat(),
+        &kismetFormat(),
         &wigleCsvFormat(),
         &summaryExportFormat(),
     };

@@ -7,13 +7,14 @@ namespace tarnivo {
 
 namespace {
 
-// Holds a log's first bytes until they identify it, then feeds every piece
-// to the stream of the reader they chose.
+// Holds the first bytes of the log at path until they identify it, then
+// feeds every piece to the stream of the reader they chose, unless that
+// reader reads the file by its path.
 class IdentifyingFeed {
 public:
-    IdentifyingFeed(const ReadTargets& targets, std::string_view fileName, std::size_t totalBytes)
+    IdentifyingFeed(const ReadTargets& targets, const std::string& path, std::size_t totalBytes)
         : m_targets(targets)
-        , m_fileName(fileName)
+        , m_path(path)
         , m_totalBytes(totalBytes)
     {
     }
@@ -42,19 +43,21 @@ public:
 private:
     bool start()
     {
-        LogIdentity identity = identifyLog(m_firstBytes, m_fileName);
+        LogIdentity identity = identifyLog(m_firstBytes, m_path);
         if (!identity.reader) {
             m_refusal = std::move(identity.refusal);
             return false;
         }
-        m_stream = identity.reader->open(m_targets, m_totalBytes);
+        m_stream = identity.reader->openFile(m_targets, m_path);
+        if (!m_stream)
+            m_stream = identity.reader->open(m_targets, m_totalBytes);
         const std::string firstBytes = std::move(m_firstBytes);
         m_firstBytes = std::string();
         return m_stream->feed(firstBytes);
     }
 
     const ReadTargets& m_targets;
-    std::string m_fileName;
+    std::string m_path;
     std::size_t m_totalBytes;
     std::string m_firstBytes;
     std::unique_ptr<LogStream> m_stream;

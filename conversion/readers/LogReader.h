@@ -21,8 +21,9 @@ namespace tarnivo {
 LogReadCounts readLog(std::string bytes, const ReadTargets& targets, std::string_view fileName = {});
 LogReadCounts readLog(std::string bytes, const RecordTaker& takeRecord, const ReadProgress& progress = {});
 
-// The log at path, streamed through its reader in pieces. counts is set
-// only when the file could be read.
+// The log at path, streamed through its reader in pieces, or, for a format
+// read by path (a database), read by its reader from the file. counts is
+// set only when the file could be read.
 Failure readLogFile(const std::string& path, const ReadTargets& targets, LogReadCounts& counts);
 
 } // namespace tarnivo

@@ -1,7 +1,6 @@
 #include "conversion/readers/RefusedKinds.h"
 
 #include "conversion/readers/TextShape.h"
-#include "platform/Utf8Path.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,29 +31,6 @@ bool startsWithAny(std::string_view bytes, const std::vector<std::string_view>& 
     return false;
 }
 
-// A file name as a shell command takes it: quoted unless plain.
-std::string shellWord(std::string_view name)
-{
-    if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._/-+") ==
-        std::string_view::npos)
-        return std::string(name);
-    std::string quoted = "'";
-    for (const char c : name)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string kismetHint(std::string_view fileName)
-{
-    // The name alone, as in the file's own folder: a shorter command, and
-    // one that Windows' separators do not garble. Standard input has none.
-    const std::string name = utf8Name(utf8Path(fileName).filename());
-    const std::string_view in = name.empty() || name == "-" ? "FILE.kismet"sv : std::string_view(name);
-    const std::string_view stem = endsWith(in, kKismetEnding) ? in.substr(0, in.size() - kKismetEnding.size()) : in;
-    return "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in " + shellWord(in) + " --out " +
-        shellWord(std::string(stem) + ".csv") + ", then convert that";
-}
-
 // airodump-ng's own CSVs hold no position of a network: its -01.csv begins
 // with a blank line and then its column line, its .kismet.csv with the
 // column line of Kismet's old CSV.
@@ -75,11 +51,14 @@ const std::vector<RefusedKind>& refusedKinds()
     static const std::vector<RefusedKind> kinds = {
         {[](std::string_view bytes, std::string_view) { return bytes.empty(); },
             [](std::string_view) { return std::string("empty"); }},
-        {[](std::string_view bytes, std::string_view fileName) {
-             return startsWith(bytes, kSqlite) &&
-                 (bytes.find("CREATE TABLE KISMET") != std::string_view::npos || endsWith(fileName, kKismetEnding));
-         },
-            kismetHint},
+        // Kismet's own logs are SQLite databases too, and are read: what
+        // reaches this is a database that lacks their mark.
+        {[](std::string_view bytes, std::string_view) { return startsWith(bytes, kSqlite); },
+            [](std::string_view fileName) {
+                return std::string(endsWith(fileName, kKismetEnding)
+                        ? "an SQLite database without Kismet's tables, though named as a Kismet log"
+                        : "an SQLite database of another program, not a scanner's log");
+            }},
         {[](std::string_view bytes, std::string_view) { return isAirodumpCsv(bytes); },
             [](std::string_view) {
                 return std::string("an airodump-ng CSV: convert the .kismet.netxml written beside it");
@@ -114,8 +93,6 @@ std::string refusedKindOf(std::string_view firstBytes, std::string_view fileName
 
 std::string seemingKindOf(std::string_view firstBytes)
 {
-    if (startsWith(firstBytes, kSqlite))
-        return "an SQLite database";
     switch (textShapeOf(firstBytes)) {
     case TextShape::Xml:
         return "XML of another kind";

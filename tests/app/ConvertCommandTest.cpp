@@ -149,6 +149,7 @@ TEST(ConvertCommandHelp, ListsEveryFormatItReads)
     EXPECT_NE(run.out.find("document. A file's content, not its name, tells which of these it is:\n"
                            "  a NetStumbler .ns1 log\n"
                            "  a Kismet netxml\n"
+                           "  a Kismet .kismet log\n"
                            "  a WiGLE CSV\n"
                            "  a wi-scan summary export\n"
                            "A file of any other kind"),

@@ -1,6 +1,7 @@
 #include "tests/support/ConvertCommandRun.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -136,7 +137,8 @@ TEST_P(ConvertLogsRefused, AmongGoodFilesLetsThemConvert)
 }
 
 const std::string kExpected =
-    " (expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)";
+    " (expected a NetStumbler .ns1 log, a Kismet netxml, a Kismet .kismet log, a WiGLE CSV or a wi-scan summary "
+    "export)";
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
     testing::Values(RefusedCase {"OtherCsv", "export.kivel", "BSSID,ESSID,Lat,Lon\n00:11,home,47.6,-122.3\n",
@@ -146,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
         RefusedCase {"BinaryData", "drive.kivel", std::string(64, '\0'),
             ": not a log Tarnivo can read: binary data" + kExpected},
         RefusedCase {"Empty", "drive.kivel", "", ": empty"},
-        RefusedCase {"KismetDatabase", "Kismet-1.kismet", std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
-            ": a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in Kismet-1.kismet --out "
-            "Kismet-1.csv, then convert that"},
+        RefusedCase {"SqliteNamedKismet", "Kismet-1.kismet",
+            std::string("SQLite format 3\0", 16) + std::string(84, '\0'),
+            ": an SQLite database without Kismet's tables, though named as a Kismet log"},
         RefusedCase {"PacketCapture", "drive.pcap", std::string("\xD4\xC3\xB2\xA1\x02\0\x04\0", 8),
             ": a packet capture, not a log"},
         RefusedCase {
@@ -181,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertLogsRefused,
             ":2: not a WiGLE column line: MAC, SSID, CurrentLatitude and CurrentLongitude are needed"}),
     CaseName());
 
+// A Kismet log of a run that heard only utility meters.
+std::string kismetOfMetersOnly()
+{
+    KismetTestLog log;
+    log.version = 4;
+    for (const char* meter : {"00:00:00:00:1A:01", "00:00:00:00:1A:02"})
+        log.devices.push_back({"RTLAMR", meter, "AMR Meter", 1'556'000'000, 1'556'000'100, 0, "{}"});
+    return kismetTestLogBytes(log);
+}
+
 struct EmptyLogCase : NamedCase {
     const char* fileName;
     std::string contents;
@@ -210,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Logs, ConvertLogsWithoutAccessPoints,
         EmptyLogCase {"CellsAndRowsWithoutAFix", "drive.csv",
             kWigleHeader + wigleRow("tower", "GSM") + wigleRow("home", "WIFI", "0", "0"),
             "no access points: 1 cell tower and 1 row without a fix left out"},
-        EmptyLogCase {"NothingButTheHeader", "drive.csv", kWigleHeader, "no access points found"}),
+        EmptyLogCase {"NothingButTheHeader", "drive.csv", kWigleHeader, "no access points found"},
+        EmptyLogCase {"KismetOfUtilityMetersOnly", "Kismet-20190423-10-00-00-1.kismet", kismetOfMetersOnly(),
+            "no access points: 2 RTLAMR devices left out"}),
     CaseName());
 
 // Logs as today's scanners write them, and as users join them, counted in

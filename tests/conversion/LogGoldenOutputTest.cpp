@@ -2,6 +2,7 @@
 
 #include "tests/support/CaseName.h"
 #include "tests/support/KeptText.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -76,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(Logs, LogGoldenOutput,
         GoldenLog {"KismetNetxml", "kis2kml-kismet", "kis2kml-kismet.netxml", 3, {}},
         GoldenLog {"NetStumblerExport", "gpsbabel-netstumbler", "gpsbabel-netstumbler.kivel", 37, {}}),
     CaseName());
+
+// Kismet's own log, kept in the tree only as its generator: its access
+// points placed from their packets, as the reviewed outputs show them.
+TEST(KismetGoldenOutput, MatchesTheReviewedPageAndDocument)
+{
+    const std::filesystem::path folder = scratchFolder();
+    writeTestFile((folder / "Kismet-20231114-22-13-20-1.kismet").string(), kismetTestLogBytes(kismetSampleLog(10)));
+    KeptConversion converter(kSite);
+    const ConversionReport report = converter.ConvertSummary(folder.string(), "Kismet-20231114-22-13-20-1.kismet");
+    EXPECT_EQ(report.counts.failure, "");
+    EXPECT_EQ(report.counts.records, 3u);
+    expectMatchesGolden(converter.AssemblePage(), "kismet-version10.map.html");
+    expectMatchesGolden(converter.BuildEarthDocument(), "kismet-version10.kml");
+}
 
 TEST(LogByContent, ReadsASummaryExportNamedCsvAsASummary)
 {

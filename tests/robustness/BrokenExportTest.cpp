@@ -101,8 +101,9 @@ std::vector<BrokenExport> brokenExports()
         {"OnlySpaces", [] { return "        "s; }, 0, {}},
         {"OnlyAHeader", [] { return kHeader; }, 0, {}},
         {"BinaryGarbageIsRefused", [] { return binaryGarbage(64 * 1024); }, 0, {},
-            "not a log Tarnivo can read: binary data (expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or "
-            "a wi-scan summary export)"},
+            "not a log Tarnivo can read: binary data (expected a NetStumbler .ns1 log, a Kismet netxml, a Kismet "
+            ".kismet "
+            "log, a WiGLE CSV or a wi-scan summary export)"},
         {"BinaryGarbageAfterARecord", [] { return kHeader + record("cafe") + binaryGarbage(4096); }, 1,
             {"6: skipped: "s + kNotARecord}},
         {"NulBytes", [] { return record("nul\0inside"s) + "\0\0\0\0\r\n"s + record("mac", "0f:\0:25"s); }, 2,

@@ -45,7 +45,7 @@ public:
                 std::function<void(std::size_t)> progress;
                 if (targets.progress)
                     progress = [&](std::size_t bytesRead) { targets.progress(bytesRead, bytes.size()); };
-                return readWigleCsv(bytes, targets.takeRecord, progress);
+                return readWigleCsv(bytes, targets.takeRecord, progress, targets.layers);
             },
             totalBytes);
     }

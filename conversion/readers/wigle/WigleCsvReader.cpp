@@ -5,6 +5,7 @@
 #include "conversion/model/TextEncoding.h"
 #include "conversion/readers/LineSplitter.h"
 #include "conversion/readers/wigle/WigleAuthMode.h"
+#include "conversion/readers/wigle/WigleRowType.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@ namespace tarnivo {
 namespace {
 
 constexpr std::string_view kPreHeaderStart = "WigleWifi-";
-constexpr std::string_view kWifiType = "WIFI";
 constexpr std::size_t kRowsBetweenProgress = 4096;
 
 struct CsvField {
@@ -94,6 +94,8 @@ struct Columns {
     std::size_t longitude = kNoColumn;
     std::size_t altitude = kNoColumn;
     std::size_t type = kNoColumn;
+    std::size_t frequency = kNoColumn; // from 1.6: a cell tower's channel number
+    std::size_t manufacturer = kNoColumn; // from 1.6: a Bluetooth device's MfgrId
 
     // False when a column every row needs is missing.
     bool read(const std::vector<CsvField>& names)
@@ -121,6 +123,10 @@ struct Columns {
                 altitude = i;
             else if (name == "Type")
                 type = i;
+            else if (name == "Frequency")
+                frequency = i;
+            else if (name == "MfgrId")
+                manufacturer = i;
         }
         return mac != kNoColumn && ssid != kNoColumn && latitude != kNoColumn && longitude != kNoColumn;
     }
@@ -161,8 +167,9 @@ bool readTime(std::string_view firstSeen, std::string& time)
 
 class RowReader {
 public:
-    explicit RowReader(LogReadCounts& counts)
+    RowReader(LogReadCounts& counts, LayerSet layers)
         : m_counts(counts)
+        , m_layers(layers)
     {
     }
 
@@ -185,8 +192,10 @@ public:
         if (m_fields.size() > m_columns.count && !joinRawSsid(line))
             return skip(lineNumber, WigleSkipReason::kTooManyFields);
 
-        if (m_columns.type != kNoColumn && field(m_columns.type) != kWifiType)
-            return leaveOutType(field(m_columns.type));
+        const std::optional<Layer> layer =
+            m_columns.type == kNoColumn ? Layer::Wifi : layerOfWigleType(field(m_columns.type));
+        if (!layer || !m_layers.has(*layer))
+            return leaveOutType(layer);
         bool latitudeIsZero = true;
         bool longitudeIsZero = true;
         const std::string_view latitude = field(m_columns.latitude);
@@ -203,14 +212,15 @@ public:
         }
 
         ApDetails& details = record.details;
+        record.layer = *layer;
         // Every field a WiGLE row gives is set anew; the others stay unset.
+        // A Bluetooth row's SSID is the device's name, a cell tower's its
+        // operator; a cell tower's MAC is its cell key
+        // ("310410_56967_4118917"), kept as text.
         readText(m_fields[m_columns.ssid], details.networkName);
         readText(m_fields[m_columns.mac], details.mac);
         fillTokens(record);
-        const AuthModeSecurity security = securityOfAuthMode(field(m_columns.authMode), m_dialect);
-        details.security = security.security;
-        details.adHoc = security.adHoc;
-        details.channel = numberIn<int>(field(m_columns.channel));
+        readLayerFields(*layer, details);
         details.signalDbm = numberIn<int>(field(m_columns.rssi));
         const std::string_view firstSeen = field(m_columns.firstSeen);
         if (!readTime(firstSeen, details.firstSeen) && !firstSeen.empty())
@@ -220,14 +230,30 @@ public:
     }
 
 private:
-    // Counts a row that is no Wi-Fi network by what it is.
-    bool leaveOutType(std::string_view type)
+    // What only one layer's rows give: a Wi-Fi network's security and
+    // channel, a cell tower's network and channel number, a Bluetooth
+    // device's manufacturer.
+    void readLayerFields(Layer layer, ApDetails& details)
     {
-        if (type == "BT" || type == "BLE")
-            m_counts.leaveOut("Bluetooth device", "Bluetooth devices");
-        else if (type == "GSM" || type == "LTE" || type == "WCDMA" || type == "CDMA" || type == "NR")
-            m_counts.leaveOut("cell tower", "cell towers");
-        else if (type.empty())
+        const AuthModeSecurity security =
+            layer == Layer::Wifi ? securityOfAuthMode(field(m_columns.authMode), m_dialect) : AuthModeSecurity();
+        details.security = security.security;
+        details.adHoc = security.adHoc;
+        details.channel = layer == Layer::Wifi ? numberIn<int>(field(m_columns.channel)) : std::nullopt;
+        details.cellNetwork = layer == Layer::Cell ? field(m_columns.authMode) : std::string_view();
+        details.cellChannelNumber =
+            layer == Layer::Cell ? numberIn<int>(field(m_columns.frequency)) : std::optional<int>();
+        details.bluetoothManufacturer = layer == Layer::Bluetooth ? field(m_columns.manufacturer) : std::string_view();
+    }
+
+    // Counts a row of a layer not asked for, or of none, by what it is.
+    bool leaveOutType(std::optional<Layer> layer)
+    {
+        const std::string_view type = field(m_columns.type);
+        if (layer) {
+            const LeftOutLayer name = leftOutNameOf(*layer);
+            m_counts.leaveOut(name.singular, name.plural);
+        } else if (type.empty())
             m_counts.leaveOut("untyped row", "untyped rows");
         else {
             std::string text;
@@ -273,6 +299,7 @@ private:
     Columns m_columns;
     AuthModeDialect m_dialect = AuthModeDialect::Standard;
     LogReadCounts& m_counts;
+    LayerSet m_layers;
     std::vector<CsvField> m_fields;
 };
 
@@ -301,7 +328,7 @@ bool readColumnLine(std::string_view line, std::vector<CsvField>& names, Columns
 } // namespace
 
 LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
-    const std::function<void(std::size_t bytesRead)>& progress)
+    const std::function<void(std::size_t bytesRead)>& progress, LayerSet layers)
 {
     LogReadCounts counts;
     text = withoutByteOrderMark(text);
@@ -309,7 +336,7 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
     std::size_t lineNumber = 0;
     std::vector<CsvField> names;
     Columns columns;
-    RowReader rows(counts);
+    RowReader rows(counts, layers);
     AuthModeDialect dialect = AuthModeDialect::Standard;
     // Logs joined with cat: each pre-header or column line starts a section
     // of its own columns, and a pre-header's column line comes right after it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Layer.h"
 #include "conversion/readers/LogReadCounts.h"
 
 #include <functional>
@@ -23,8 +24,12 @@ namespace tarnivo {
  *
  * Each row is one sighting. Type WIFI (or no Type column) is a Wi-Fi
  * network; BT and BLE rows are Bluetooth devices, GSM, LTE, WCDMA, CDMA and
- * NR rows cell towers, left out and counted as such, as are rows without a fix
- * (both coordinates 0, or both empty). Coordinates are signed decimal
+ * NR rows cell towers (WigleRowType.h): records of their layers when those
+ * are asked for, else left out and counted as such, as are rows without a
+ * fix (both coordinates 0, or both empty). A Bluetooth row's SSID is the
+ * device's name and its MfgrId the maker; a cell tower's MAC is its cell
+ * key, its SSID the operator, its AuthMode the network type and operator
+ * code ("WCDMA;310410") and its Frequency the channel number. Coordinates are signed decimal
  * degrees, kept as written less leading zeros.
  *
  * A field may be quoted as RFC 4180 has it ("a,b", "" for a quote), or raw.
@@ -58,11 +63,12 @@ inline constexpr const char* kBadLatitude = "latitude is not decimal degrees fro
 inline constexpr const char* kBadLongitude = "longitude is not decimal degrees from -180 to 180";
 } // namespace WigleSkipReason
 
-// Reads every row, handing each Wi-Fi network with a fix to takeRecord with
-// Latitude, Longitude, Ssid, MacText and details filled; PassNumber and
+// Reads every row, handing each one with a fix of the layers asked for
+// (Wi-Fi networks, unless more are asked for) to takeRecord with Latitude,
+// Longitude, Ssid, MacText, layer and details filled; PassNumber and
 // Identifier are the caller's.
 // progress, when given, hears now and then how many bytes of text are read.
 LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRecord&)>& takeRecord,
-    const std::function<void(std::size_t bytesRead)>& progress = {});
+    const std::function<void(std::size_t bytesRead)>& progress = {}, LayerSet layers = LayerSet::wifiOnly());
 
 } // namespace tarnivo

@@ -65,3 +65,19 @@ TEST(OnePerAccessPoint, ComparesMacsWithoutCaseAndKeepsRecordsWithoutOne)
 }
 
 } // namespace
+
+namespace {
+
+// A phone's Wi-Fi and Bluetooth may share one address: two transmitters.
+TEST(OnePerAccessPoint, KeepsRecordsOfTwoLayersApartWhateverTheirAddress)
+{
+    OnePerAccessPoint kept(PlacementRule::Snr);
+    ApRecord bluetooth = record("phone", "00:01", 40);
+    bluetooth.layer = Layer::Bluetooth;
+    kept.add(record("wifi1", "00:01", 10));
+    kept.add(bluetooth);
+    kept.add(record("wifi2", "00:01", 20));
+    EXPECT_EQ(ssidsOf(kept), (std::vector<std::string> {"wifi2", "phone"}));
+}
+
+} // namespace

@@ -7,11 +7,13 @@
 
 #include "conversion/readers/LogFormats.h"
 
+#include "conversion/readers/kismet/KismetFormat.h"
 #include "conversion/readers/netxml/NetxmlFormat.h"
 #include "conversion/readers/ns1/Ns1Format.h"
 #include "conversion/readers/summary/SummaryExportFormat.h"
 #include "conversion/readers/wigle/WigleCsvFormat.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +30,22 @@ using namespace tarnivo;
 
 namespace {
 
-// A sample log of each format in tests/data; a reader added to the table
-// brings its own.
+// A sample log of each format, in tests/data or, for a binary format kept
+// in the tree only as its generator, written by it; a reader added to the
+// table brings its own.
 struct FormatSample {
     const LogFormatReader* reader;
     const char* caseName;
     const char* fileName;
+    std::string (*generate)() = nullptr;
 };
+
+std::string kismetSample() { return kismetTestLogBytes(kismetSampleLog(10)); }
 
 const FormatSample kSamples[] = {
     {&ns1Format(), "Ns1", "ns1_version12_walk.ns1"},
     {&netxmlFormat(), "KismetNetxml", "kis2kml-kismet.netxml"},
+    {&kismetFormat(), "KismetDatabase", "generated Kismet log", kismetSample},
     {&wigleCsvFormat(), "WigleCsv", "stumbler-tsv-wigle.csv"},
     {&summaryExportFormat(), "SummaryExport", "gpsbabel-netstumbler.kivel"},
 };
@@ -48,6 +55,7 @@ const FormatSample kSamples[] = {
 struct ReaderCase : NamedCase {
     const LogFormatReader* reader;
     std::string sampleName;
+    std::string (*generate)() = nullptr;
 };
 
 std::vector<ReaderCase> tableReaders()
@@ -60,7 +68,7 @@ std::vector<ReaderCase> tableReaders()
                 sample = &candidate;
         }
         if (sample) {
-            cases.push_back({sample->caseName, reader, sample->fileName});
+            cases.push_back({sample->caseName, reader, sample->fileName, sample->generate});
             continue;
         }
         // Still a case of its own, named after the format, so that it fails.
@@ -201,7 +209,7 @@ protected:
     {
         ASSERT_FALSE(GetParam().sampleName.empty())
             << reader().name() << " has no sample log: a format comes with one, listed in kSamples";
-        m_sample = readTestFile(testDataPath(GetParam().sampleName));
+        m_sample = GetParam().generate ? GetParam().generate() : readTestFile(testDataPath(GetParam().sampleName));
         ASSERT_FALSE(m_sample.empty()) << "cannot read " << GetParam().sampleName;
     }
 

@@ -15,7 +15,7 @@ using namespace std::string_literals;
 namespace {
 
 const std::string kExpected =
-    "(expected a NetStumbler .ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)";
+    "(expected a NetStumbler .ns1 log, a Kismet netxml, a Kismet .kismet log, a WiGLE CSV or a wi-scan summary export)";
 
 std::string fixture(const char* name) { return readTestFile(testDataPath(name)); }
 
@@ -91,19 +91,10 @@ const std::string kSqlitePage = "SQLite format 3\0\x10\0\x01\x01\0\x40\x20\x20"s
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFiles,
     testing::Values(RefusedCase {"Empty", "drive.kivel", "", "empty"},
-        RefusedCase {"KismetDatabase", "Kismet-20240501.kismet",
-            kSqlitePage + "CREATE TABLE KISMET (kismet_version TEXT, db_version INT, db_module TEXT)",
-            "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in Kismet-20240501.kismet --out "
-            "Kismet-20240501.csv, then convert that"},
-        RefusedCase {"KismetDatabaseRenamed", "/home/me/my drive.db",
-            kSqlitePage + "CREATE TABLE KISMET (kismet_version TEXT)",
-            "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in 'my drive.db' --out "
-            "'my drive.db.csv', then convert that"},
         RefusedCase {"SqliteNamedKismet", "old.kismet", kSqlitePage,
-            "a Kismet database: turn it into a WiGLE CSV with kismetdb_to_wiglecsv --in old.kismet --out old.csv, then "
-            "convert that"},
+            "an SQLite database without Kismet's tables, though named as a Kismet log"},
         RefusedCase {
-            "OtherSqlite", "places.sqlite", kSqlitePage, "not a log Tarnivo can read: an SQLite database " + kExpected},
+            "OtherSqlite", "places.sqlite", kSqlitePage, "an SQLite database of another program, not a scanner's log"},
         RefusedCase {"Pcap", "drive.cap", "\xD4\xC3\xB2\xA1\x02\0\x04\0"s + std::string(16, '\0'),
             "a packet capture, not a log"},
         RefusedCase {"PcapBigEndian", "drive.pcap", "\xA1\xB2\xC3\xD4\0\x02\0\x04"s, "a packet capture, not a log"},

@@ -264,7 +264,7 @@ void FilePickerTest::openReportsWhatTheFileHeld_data()
     QTest::newRow("CSV of another kind")
         << QByteArray("BSSID,ESSID,Lat,Lon\n00:11:22:33:44:55,net,38.9,-98.2\n")
         << QStringList({"x.kivel: not a log Tarnivo can read: a CSV without WiGLE's columns (expected a NetStumbler "
-                        ".ns1 log, a Kismet netxml, a WiGLE CSV or a wi-scan summary export)"})
+                        ".ns1 log, a Kismet netxml, a Kismet .kismet log, a WiGLE CSV or a wi-scan summary export)"})
         << false;
     QTest::newRow("gzip") << QByteArray("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10)
                           << QStringList({"x.kivel: compressed: unpack it first"}) << false;

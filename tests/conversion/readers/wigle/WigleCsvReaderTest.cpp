@@ -140,6 +140,68 @@ INSTANTIATE_TEST_SUITE_P(Rows, WigleCsvRow,
             {}, {}}),
     CaseName());
 
+// Rows of every Type, as the WiGLE app's 1.6 logs hold them, with every
+// layer asked for: each row a record of its layer, with what that layer's
+// columns give.
+TEST(WigleCsvReader, ReadsEachTypeIntoItsLayerWhenAskedFor)
+{
+    const std::string log =
+        "WigleWifi-1.6,appRelease=2.70,model=Pixel 7,release=14,device=panther,display=d,"
+        "board=b,brand=google,star=Sol,body=3,subBody=0\n"
+        "MAC,SSID,AuthMode,FirstSeen,Channel,Frequency,RSSI,CurrentLatitude,CurrentLongitude,"
+        "AltitudeMeters,AccuracyMeters,RCOIs,MfgrId,Type\n"
+        "00:11:22:33:44:55,home,[WPA2-PSK-CCMP][ESS],2024-05-01 12:00:00,6,2437,-70,47.6,-122.3,"
+        "12,4,,,WIFI\n"
+        "00:11:22:33:44:55,Pixel Buds,Misc [LE],2024-05-01 12:00:01,0,0,-80,47.6,-122.3,12,4,,224,"
+        "BLE\n"
+        "c4:7d:4f:38:da:e1,Car Kit,Headphones,2024-05-01 12:00:02,0,0,-60,47.6,-122.3,12,4,,,BT\n"
+        "310410_56967_4118917,AT&T,WCDMA;310410,2024-05-01 12:00:03,4435,4435,-95,47.6,-122.3,12,4,"
+        ",,WCDMA\n"
+        "310260_12345_0001,T-Mobile,LTE;310260,2024-05-01 12:00:04,66786,66786,-100,47.6,-122.3,"
+        "12,4,,,LTE\n"
+        "ff:ff:00:00:00:01,meter,,2024-05-01 12:00:05,0,0,-90,47.6,-122.3,12,4,,,LORA\n";
+    std::vector<std::string> taken;
+    const LogReadCounts counts = readWigleCsv(
+        log,
+        [&taken](ApRecord& record) {
+            const ApDetails& d = record.details;
+            taken.push_back(std::string(layerName(record.layer)) + ' ' + d.mac + " | " + d.networkName +
+                " | security " + std::to_string(static_cast<int>(d.security)) + " ch " +
+                (d.channel ? std::to_string(*d.channel) : "-") + " | " + d.cellNetwork + ' ' +
+                (d.cellChannelNumber ? std::to_string(*d.cellChannelNumber) : "-") + " | " + d.bluetoothManufacturer +
+                " | " + std::to_string(d.signalDbm.value_or(0)));
+        },
+        {}, LayerSet::wifiOnly().with(Layer::Bluetooth).with(Layer::Cell));
+    EXPECT_EQ(taken,
+        (std::vector<std::string> {"wifi 00:11:22:33:44:55 | home | security 6 ch 6 |  - |  | -70",
+            "bluetooth 00:11:22:33:44:55 | Pixel Buds | security 0 ch - |  - | 224 | -80",
+            "bluetooth c4:7d:4f:38:da:e1 | Car Kit | security 0 ch - |  - |  | -60",
+            "cell 310410_56967_4118917 | AT&T | security 0 ch - | WCDMA;310410 4435 |  | -95",
+            "cell 310260_12345_0001 | T-Mobile | security 0 ch - | LTE;310260 66786 |  | -100"}));
+    ASSERT_EQ(counts.leftOut.size(), 1u);
+    EXPECT_EQ(counts.leftOut[0].singular, "LORA row");
+
+    // Wi-Fi left out when only the others are asked for.
+    taken.clear();
+    const LogReadCounts cellsOnly = readWigleCsv(
+        log, [&taken](ApRecord& record) { taken.push_back(record.details.mac); }, {}, *LayerSet::named("cell"));
+    EXPECT_EQ(taken, (std::vector<std::string> {"310410_56967_4118917", "310260_12345_0001"}));
+    ASSERT_EQ(cellsOnly.leftOut.size(), 3u);
+    EXPECT_EQ(cellsOnly.leftOut[0].count, 1u);
+    EXPECT_EQ(cellsOnly.leftOut[0].plural, "Wi-Fi networks");
+    EXPECT_EQ(cellsOnly.leftOut[1].count, 2u);
+    EXPECT_EQ(cellsOnly.leftOut[1].plural, "Bluetooth devices");
+}
+
+TEST(Layers, AreNamedAsTheCommandLineListsThem)
+{
+    EXPECT_EQ(LayerSet::named("wifi"), LayerSet::wifiOnly());
+    EXPECT_EQ(LayerSet::named("bluetooth,cell,wifi"), LayerSet::wifiOnly().with(Layer::Bluetooth).with(Layer::Cell));
+    EXPECT_FALSE(LayerSet::named("bluetooth").value().has(Layer::Wifi));
+    for (const char* wrong : {"", "wifi,", "wifi,,cell", "WiFi", "gps"})
+        EXPECT_EQ(LayerSet::named(wrong), std::nullopt) << wrong;
+}
+
 TEST(WigleCsvReader, FillsTheDetailsARowGives)
 {
     std::vector<ApDetails> details;
