@@ -40,8 +40,11 @@ namespace {
 constexpr const char* kFuzzedSite = "file:///usr/share/tarnivo/web";
 
 // The conversion may hold its input, its outputs and their building buffers
-// at once, a few times over; anything beyond this grows with something else.
+// at once, a few times over, beside a fixed amount whatever the size (the
+// page cache and the checks of the database a .kismet log is); anything
+// beyond this grows with something else.
 constexpr std::size_t kMemoryPerByte = 8;
+constexpr std::size_t kFixedMemoryBytes = 512 * 1024;
 
 bool g_measuring = false;
 std::size_t g_peakBytes = 0;
@@ -154,7 +157,7 @@ void checkConversion(std::string_view bytes, const LogFormatReader& reader, cons
         return; // the run is dropped: there are no outputs to check
 
     const std::size_t grown = g_peakBytes - before;
-    const std::size_t allowed = kMemoryPerByte * (bytes.size() + page.size() + document.size());
+    const std::size_t allowed = kFixedMemoryBytes + kMemoryPerByte * (bytes.size() + page.size() + document.size());
     if (grown > allowed)
         failOn("memory",
             {"grew by " + std::to_string(grown) + " bytes for " + std::to_string(bytes.size()) + " bytes in and " +
