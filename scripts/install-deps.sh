@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   qt6-base-dev
   libexpat1-dev
+  # Deflates the .kmz.
+  zlib1g-dev
   # The IEEE's lists of MAC prefixes, made into the makers' table at build time.
   ieee-data
   xdg-utils
@@ -34,6 +36,8 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   # libraries with file and dpkg-shlibdeps) and their smoke test: lintian,
   # a fresh Debian root, the zip unpacked.
   packages+=(file lintian mmdebstrap unzip)
+  # GDAL's ogrinfo, which the tests read the detailed KML and KMZ with.
+  packages+=(gdal-bin)
 fi
 
 missing=()

@@ -135,23 +135,18 @@ TEST(DrivePathOutputs, KmlHasAFolderNamedPath)
     DetailedEarthDocumentBuilder builder("https://maps.example.net");
     builder.addPath(twoLines());
     builder.writeDocument(document);
-    EXPECT_NE(document.text().find("  <Style id=\"path\">\r\n"
-                                   "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
-                                   "  </Style>\r\n"
-                                   "  <Folder>\r\n"
-                                   "    <name>Path</name>\r\n"
-                                   "    <Placemark>\r\n"
-                                   "      <styleUrl>#path</styleUrl>\r\n"
-                                   "      <LineString><tessellate>1</tessellate><coordinates>151.2108,-33.8617 "
-                                   "151.21,-33.86</coordinates></LineString>\r\n"
-                                   "    </Placemark>\r\n"
-                                   "    <Placemark>\r\n"
-                                   "      <styleUrl>#path</styleUrl>\r\n"
-                                   "      <LineString><tessellate>1</tessellate><coordinates>-0.25,1.5 -0.5,1.25 "
-                                   "-0.75,1</coordinates></LineString>\r\n"
-                                   "    </Placemark>\r\n"
-                                   "  </Folder>\r\n"
-                                   "</Document>"),
+    EXPECT_NE(
+        document.text().find("  <Style id=\"path\">\r\n"
+                             "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
+                             "  </Style>\r\n"
+                             "  <Folder>\r\n"
+                             "    <name>Path</name>\r\n"
+                             "    <Placemark><styleUrl>#path</styleUrl><LineString><tessellate>1</tessellate>"
+                             "<coordinates>151.2108,-33.8617 151.21,-33.86</coordinates></LineString></Placemark>\r\n"
+                             "    <Placemark><styleUrl>#path</styleUrl><LineString><tessellate>1</tessellate>"
+                             "<coordinates>-0.25,1.5 -0.5,1.25 -0.75,1</coordinates></LineString></Placemark>\r\n"
+                             "  </Folder>\r\n"
+                             "</Document>"),
         std::string::npos)
         << document.text();
 }
