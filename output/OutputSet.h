@@ -29,6 +29,9 @@ public:
     // Adds fileName to the set, before open(); what is written to the sink
     // returned, which lives as long as the set, becomes the file's text.
     TextSink& add(const std::string& fileName);
+    // Adds fileName to the set as a zip archive of one file, entryName,
+    // whose text is what is written to the sink returned (a KMZ).
+    TextSink& addZipped(const std::string& fileName, const std::string& entryName);
 
     bool open();
     bool commit();
