@@ -50,11 +50,10 @@ ctest --test-dir build-windows --output-on-failure --timeout 300 -j "$(nproc)"
 echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SECONDS - windowsBuilt)) s"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built by clang, which also builds the fuzzers whose corpora CTest replays;
+# built by clang, which also builds the fuzzer whose corpus CTest replays;
 # any sanitizer report fails its test.
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTARNIVO_SANITIZE=ON
-expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus fuzz.ReplaysWigleCsvCorpus \
-  fuzz.ReplaysNetxmlCorpus fuzz.ReplaysNs1Corpus
+expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"
 
 # The release files, built by scripts/package.sh into dist/, tried as their

@@ -1,7 +1,7 @@
 #include "app/ConvertCommand.h"
 
 #include "app/ConvertFiles.h"
-#include "conversion/SummaryConverter.h"
+#include "conversion/ConversionMessages.h"
 #include "conversion/placement/OuiTable.h"
 #include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"

@@ -1,13 +1,10 @@
 #include "app/ConvertFiles.h"
 
-#include "app/RecordFlow.h"
-#include "app/RecordOutputs.h"
+#include "conversion/Conversion.h"
+#include "conversion/ConversionMessages.h"
 #include "conversion/CountedText.h"
-#include "conversion/RecordNumbering.h"
-#include "conversion/SummaryConverter.h"
-#include "conversion/placement/ExcludeList.h"
 #include "conversion/readers/FileReading.h"
-#include "conversion/readers/LogReader.h"
+#include "output/ConversionFiles.h"
 #include "output/OutputFiles.h"
 #include "output/OutputSet.h"
 
@@ -25,17 +22,18 @@ constexpr int kFailed = 1;
 constexpr const char* kStandardInput = "-";
 constexpr const char* kNothingWritten = "no access points in what was given: nothing written";
 
-// Reads the log in file, or on standard input for "-", handing its records
-// and sightings to targets.
-Failure readInput(const std::string& file, const ReadTargets& targets, LogReadCounts& counts)
+// Converts the log in file, or on standard input for "-".
+ConversionReport convertInput(Conversion& conversion, const std::string& file)
 {
     if (file != kStandardInput)
-        return readLogFile(file, targets, counts);
+        return conversion.convertFile(file);
+    ConversionReport report;
     std::string bytes(std::istreambuf_iterator<char>(std::cin), {});
     if (std::cin.bad())
-        return {file, "read error"};
-    counts = readLog(std::move(bytes), targets);
-    return {};
+        report.readFailure = {file, "read error"};
+    else
+        report.counts = conversion.convertLog(std::move(bytes));
+    return report;
 }
 
 // ", 14 cell towers and 2 probes left out", or nothing.
@@ -105,19 +103,20 @@ int convertFiles(
 {
     // A list that cannot be read in full would let through what it names:
     // nothing is written then.
-    ExcludeList excluded;
-    if (!readExcludeList(request, excluded, err))
+    ConversionChoices choices;
+    if (!readExcludeList(request, choices.excluded, err))
         return kFailed;
+    if (request.onePerAccessPoint)
+        choices.onePerAccessPoint = request.placement;
     OutputSet output(request.outputFolder);
-    const std::unique_ptr<RecordOutputs> outputs = addRecordOutputs(output, request.details, siteBase);
+    const ConversionFiles files = addConversionFiles(output, request.details, siteBase);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    // With one record per access point, the records wait in the flow until
-    // the last file has shown every sighting of each MAC.
-    RecordFlow flow(*outputs, excluded, request.details,
-        request.onePerAccessPoint ? std::optional<PlacementRule>(request.placement) : std::nullopt);
+    // With one record per access point, the records wait in the conversion
+    // until the last file has shown every sighting of each MAC.
+    Conversion conversion(*files.outputs, std::move(choices));
 
     std::size_t taken = 0;
     std::size_t skipped = 0;
@@ -126,11 +125,11 @@ int convertFiles(
     std::size_t timesNotRead = 0;
     for (const std::string& name : request.files) {
         file = name;
-        LogReadCounts counts;
-        const ReadTargets targets {numberingRecords([&](ApRecord& record) { flow.take(record); }),
-            [&](const std::string& mac, const Sighting& sighting) { flow.takeSighting(mac, sighting); }, {}};
-        if (const Failure failure = readInput(file, targets, counts)) {
-            err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
+        const ConversionReport report = convertInput(conversion, file);
+        const LogReadCounts& counts = report.counts;
+        if (report.readFailure) {
+            err << "tarnivo-convert: cannot read " << report.readFailure.path << ": " << report.readFailure.reason
+                << '\n';
             return kFailed;
         }
         if (!counts.failure.empty()) {
@@ -160,8 +159,7 @@ int convertFiles(
         err << "tarnivo-convert: " << kNothingWritten << '\n';
         return kFailed;
     }
-    flow.finish();
-    outputs->finish();
+    conversion.finish();
     if (!output.commit()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
@@ -170,12 +168,12 @@ int convertFiles(
     out << "Converted "
         << (refused == 0 ? countedText(converted, "file", "files")
                          : std::to_string(converted) + " of " + countedText(request.files.size(), "file", "files"))
-        << ": " << takenClause(taken, flow.accessPointCount()) << ", " << countedText(skipped, "line", "lines")
+        << ": " << takenClause(taken, conversion.accessPointCount()) << ", " << countedText(skipped, "line", "lines")
         << " skipped" << leftOutClause(leftOut.leftOut) << timesNotReadClause(timesNotRead)
-        << excludedClause(flow.excludedCount());
-    if (flow.lacksPathTimes())
+        << excludedClause(conversion.excludedCount());
+    if (conversion.lacksPathTimes())
         out << ", no path: no record has a UTC time";
-    out << ". Wrote " << writtenText(request.outputFolder, outputs->fileNames()) << '\n';
+    out << ". Wrote " << writtenText(request.outputFolder, files.fileNames) << '\n';
     return refused == 0 ? kConverted : kFailed;
 }
 

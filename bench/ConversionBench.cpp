@@ -3,7 +3,8 @@
 //
 //   conversion-bench FILE
 
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
+#include "conversion/builders/default/DefaultOutputs.h"
 #include "conversion/readers/FileReading.h"
 
 #include <sys/resource.h>
@@ -29,10 +30,10 @@ int main(int argc, char* argv[])
     const auto start = std::chrono::steady_clock::now();
     StringSink page;
     StringSink document;
-    SummaryConverter converter("https://maps.example.net", page, document);
-    const LogReadCounts counts = converter.convertExport(std::move(bytes));
-    converter.mapPage().writePageEnd(page);
-    converter.earthDocument().writeDocumentEnd(document);
+    DefaultOutputs outputs("https://maps.example.net", page, document);
+    Conversion conversion(outputs);
+    const LogReadCounts counts = conversion.convertLog(std::move(bytes));
+    conversion.finish();
     const std::size_t outputBytes = page.size() + document.size();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -1,37 +1,27 @@
 #!/usr/bin/env bash
-# Runs a fuzzing campaign of SECONDS (default 60) over the conversion of
-# summary exports, or over the WiGLE CSV, netxml or .ns1 reader, and prints
-# executions, coverage and findings.
+# Runs a fuzzing campaign of SECONDS (default 60) over every format the
+# readers read, and prints executions, coverage and findings.
 #
 #   fuzz/run-campaign.sh 600
-#   fuzz/run-campaign.sh 600 netxml       (or wigle-csv, or ns1)
-#
-# The readers of other logs start from fuzz/corpus-wigle,
-# fuzz/corpus-netxml and fuzz/corpus-ns1, and learn into
-# build-fuzz/corpus-TARGET.
 #
 # Builds the fuzzer in build-fuzz with clang, every part of the conversion
 # instrumented for coverage, AddressSanitizer and UndefinedBehaviorSanitizer.
 # The campaign starts from fuzz/corpus and keeps what it learns in
 # build-fuzz/corpus, so that the next campaign goes on from there. Each
 # finding is an input in build-fuzz/findings; replay one with
-#   build-fuzz/fuzz/conversion-fuzzer build-fuzz/findings/crash-...
+#   build-fuzz/fuzz/log-fuzzer build-fuzz/findings/crash-...
 # and turn it into a fixture of the regular tests (tests/data/) once fixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-target="${2:-conversion}"
-case "$target" in
-  conversion) seeds=fuzz/corpus learnt=corpus options=(-dict=fuzz/export.dict -max_len=4096) ;;
-  wigle-csv) seeds=fuzz/corpus-wigle learnt=corpus-wigle options=(-max_len=8192) ;;
-  netxml) seeds=fuzz/corpus-netxml learnt=corpus-netxml options=(-max_len=32768) ;;
-  ns1) seeds=fuzz/corpus-ns1 learnt=corpus-ns1 options=(-max_len=4096) ;;
-  *) seconds=invalid ;;
-esac
 if ! [[ "$seconds" =~ ^[0-9]+$ ]]; then
-  echo "usage: fuzz/run-campaign.sh [SECONDS] [conversion|wigle-csv|netxml|ns1]" >&2
+  echo "usage: fuzz/run-campaign.sh [SECONDS]" >&2
   exit 2
 fi
+target=log
+seeds=fuzz/corpus
+learnt=corpus
+options=(-dict=fuzz/export.dict -max_len=32768)
 
 build=build-fuzz
 instrumentation="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"

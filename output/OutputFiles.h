@@ -9,6 +9,7 @@ namespace tarnivo {
 
 inline constexpr const char* kMapFileName = "map.html";
 inline constexpr const char* kEarthFileName = "GoogleEarth.kml";
+inline constexpr const char* kGeoJsonFileName = "map.geojson";
 // Each file holds its whole text followed by this one line end.
 inline constexpr std::string_view kFileEnd = "\r\n";
 

@@ -2,6 +2,7 @@
 
 #include "windows/KeptOutput.h"
 
+#include "conversion/ConversionMessages.h"
 #include "conversion/CountedText.h"
 
 #include <new>
@@ -19,7 +20,7 @@ ConversionOutcome convert(
 {
     ConversionOutcome outcome;
     try {
-        outcome.report = output.converter().ConvertSummary(folder, fileName, &progress);
+        outcome.report = output.conversion().ConvertSummary(folder, fileName, &progress);
         if (!outcome.report.counts.failure.empty())
             outcome.ending = ConversionOutcome::Ending::Refused;
     } catch (const ConversionCancelled&) {

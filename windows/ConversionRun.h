@@ -1,7 +1,7 @@
 #pragma once
 
+#include "conversion/Conversion.h"
 #include "conversion/ConversionProgress.h"
-#include "conversion/SummaryConverter.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,8 @@
 namespace tarnivo {
 
 KeptOutput::KeptOutput(std::string_view siteBase)
-    : m_converter(siteBase, m_page, m_document)
+    : m_outputs(siteBase, m_page, m_document)
+    , m_conversion(m_outputs)
 {
 }
 
@@ -11,7 +12,7 @@ Failure KeptOutput::writeMapPage(TextSink& sink)
 {
     if (Failure failure = m_page.copyTo(sink))
         return failure;
-    m_converter.mapPage().writePageEnd(sink);
+    m_outputs.mapPage().writePageEnd(sink);
     return {};
 }
 
@@ -19,17 +20,17 @@ Failure KeptOutput::writeEarthDocument(TextSink& sink)
 {
     if (Failure failure = m_document.copyTo(sink))
         return failure;
-    m_converter.earthDocument().writeDocumentEnd(sink);
+    m_outputs.earthDocument().writeDocumentEnd(sink);
     return {};
 }
 
 Failure KeptOutput::keepingFailure() const { return m_page.failure() ? m_page.failure() : m_document.failure(); }
 
-KeptOutput::Mark KeptOutput::mark() const { return {m_converter.checkpoint(), m_page.size(), m_document.size()}; }
+KeptOutput::Mark KeptOutput::mark() const { return {m_outputs.checkpoint(), m_page.size(), m_document.size()}; }
 
 void KeptOutput::rollBack(const Mark& mark)
 {
-    m_converter.restore(mark.converter);
+    m_outputs.restore(mark.outputs);
     m_page.truncate(mark.pageSize);
     m_document.truncate(mark.documentSize);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
+#include "conversion/builders/default/DefaultOutputs.h"
 #include "conversion/model/TextSink.h"
 #include "output/SpooledText.h"
 
@@ -8,16 +9,16 @@
 
 namespace tarnivo {
 
-// The run's conversions as the windows keep them: the converter, and the
+// The run's conversions as the windows keep them: the conversion, and the
 // page and the document it has written so far, spooled to temporary files
-// until a command saves them.
+// until a command saves them, each completed only in the copy saved.
 class KeptOutput {
 public:
     explicit KeptOutput(std::string_view siteBase);
     KeptOutput(const KeptOutput&) = delete;
     KeptOutput& operator=(const KeptOutput&) = delete;
 
-    SummaryConverter& converter() { return m_converter; }
+    Conversion& conversion() { return m_conversion; }
 
     // The whole page and the whole document, as the run has them now, or why
     // they could not be read back.
@@ -30,7 +31,7 @@ public:
 
     // A point of the run to come back to, when a conversion is given up.
     struct Mark {
-        SummaryConverter::Checkpoint converter;
+        DefaultOutputs::Checkpoint outputs;
         std::size_t pageSize;
         std::size_t documentSize;
     };
@@ -40,7 +41,10 @@ public:
 private:
     SpooledText m_page;
     SpooledText m_document;
-    SummaryConverter m_converter;
+    DefaultOutputs m_outputs;
+    // Without merging or details, so the outputs alone hold what a mark
+    // sets back.
+    Conversion m_conversion;
 };
 
 } // namespace tarnivo

@@ -1,4 +1,4 @@
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
 
 #include "tests/support/CaseName.h"
 #include "tests/support/KeptText.h"

@@ -1,5 +1,5 @@
 #include "app/ConvertCommand.h"
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
 #include "output/DesktopCommands.h"
 #include "output/OutputFiles.h"
 #include "tests/support/CaseName.h"
@@ -119,7 +119,7 @@ TEST_P(FailingDiskWrite, NamesFileAndReasonAndKeepsTheEarlierFile)
     const std::string exportPath = (scratch / "walk.kivel").string();
     writeTestFile(exportPath, largeExport());
     KeptConversion converter("https://maps.example.net");
-    converter.convertExport(largeExport());
+    converter.convertLog(largeExport());
 
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);

@@ -1,4 +1,4 @@
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
 #include "tests/checks/OutputInvariants.h"
 #include "tests/robustness/PageScripts.h"
 #include "tests/support/CaseName.h"
@@ -91,7 +91,7 @@ TEST_P(HostileExportConversion, OutputsHoldEveryRecordAndParse)
     KeptConversion converter(kSite);
     std::vector<ApRecord> records;
     for (int conversion = 1; conversion <= 2; ++conversion) {
-        const LogReadCounts counts = converter.convertExport(hostile.bytes);
+        const LogReadCounts counts = converter.convertLog(hostile.bytes);
         EXPECT_EQ(counts.records, hostile.records);
         EXPECT_TRUE(counts.skipped.empty()) << counts.skipped[0].lineNumber << ": " << counts.skipped[0].reason;
         for (const std::string& fault : readCountFaults(hostile.bytes, counts))
@@ -123,7 +123,7 @@ TEST(HostileExportChecks, CatchAnUnescapedQuote)
 {
     const std::string bytes = record("say \"hi");
     KeptConversion converter(kSite);
-    converter.convertExport(bytes);
+    converter.convertLog(bytes);
     std::string page = converter.AssemblePage();
     const std::size_t escaped = page.find("&quot;");
     ASSERT_NE(escaped, std::string::npos);
@@ -139,7 +139,7 @@ TEST(HostileExportChecks, CatchAMarkupCharacterInTheEarthDocument)
 {
     const std::string bytes = record("fish & chips");
     KeptConversion converter(kSite);
-    converter.convertExport(bytes);
+    converter.convertLog(bytes);
     std::string document = converter.BuildEarthDocument();
     const std::size_t escaped = document.find("&amp;");
     ASSERT_NE(escaped, std::string::npos);

@@ -58,7 +58,7 @@ TEST_P(HostileLogConversion, OutputsHoldEveryRecordAndParse)
     ASSERT_EQ(records.size(), hostile.records);
 
     KeptConversion converter(kSite);
-    EXPECT_EQ(converter.convertExport(hostile.bytes).records, hostile.records);
+    EXPECT_EQ(converter.convertLog(hostile.bytes).records, hostile.records);
     const std::string page = converter.AssemblePage();
     for (const std::string& fault : mapPageFaults(page, pageHeadFor(kSite), records))
         ADD_FAILURE() << "map.html: " << fault;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
 #include "conversion/builders/TextTemplate.h"
+#include "conversion/builders/default/DefaultOutputs.h"
 #include "conversion/builders/default/EarthDocumentBuilder.h"
 #include "conversion/builders/default/MapPageBuilder.h"
 #include "conversion/builders/default/PageHeadTemplate.h"
@@ -55,14 +56,26 @@ public:
     std::string BuildEarthDocument() const { return wholeDocument(m_keptDocument, *this); }
 };
 
-class KeptConversion : private KeptPageText, private KeptDocumentText, public SummaryConverter {
+// The default outputs of a run, as the windows keep them: each log adds to
+// them, and the whole page or document can be had at any time.
+class KeptConversion : private KeptPageText, private KeptDocumentText {
 public:
     explicit KeptConversion(std::string_view siteBase)
-        : SummaryConverter(siteBase, m_keptPage, m_keptDocument)
+        : m_outputs(siteBase, m_keptPage, m_keptDocument)
+        , m_conversion(m_outputs)
     {
     }
-    std::string AssemblePage() const { return wholePage(m_keptPage, mapPage()); }
-    std::string BuildEarthDocument() const { return wholeDocument(m_keptDocument, earthDocument()); }
+    ConversionReport ConvertSummary(const std::string& folder, const std::string& fileName)
+    {
+        return m_conversion.ConvertSummary(folder, fileName);
+    }
+    LogReadCounts convertLog(std::string bytes) { return m_conversion.convertLog(std::move(bytes)); }
+    std::string AssemblePage() const { return wholePage(m_keptPage, m_outputs.mapPage()); }
+    std::string BuildEarthDocument() const { return wholeDocument(m_keptDocument, m_outputs.earthDocument()); }
+
+private:
+    DefaultOutputs m_outputs;
+    Conversion m_conversion;
 };
 
 // The page's fixed head, gH, as a page from siteBase has it.

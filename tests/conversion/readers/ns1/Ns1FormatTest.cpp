@@ -279,9 +279,9 @@ TEST(Ns1Format, KeptLogsAreTheWritersOwn)
     std::vector<std::pair<std::string, std::string>> logs;
     for (const std::uint32_t version : {1, 6, 8, 11, 12})
         logs.emplace_back(
-            "../../fuzz/corpus-ns1/version" + std::to_string(version) + "_walk.ns1", Ns1Writer::file(version, walk()));
+            "../../fuzz/corpus/version" + std::to_string(version) + "_walk.ns1", Ns1Writer::file(version, walk()));
     const std::string whole = Ns1Writer::file(12, walk());
-    logs.emplace_back("../../fuzz/corpus-ns1/cut_inside_a_sample.ns1", whole.substr(0, whole.size() - 150));
+    logs.emplace_back("../../fuzz/corpus/cut_inside_a_sample.ns1", whole.substr(0, whole.size() - 150));
     logs.emplace_back("ns1_version12_walk.ns1", whole);
     for (const auto& [name, bytes] : logs) {
         const char* update = std::getenv("TARNIVO_UPDATE_GOLDEN");

@@ -1,4 +1,4 @@
-#include "conversion/SummaryConverter.h"
+#include "conversion/Conversion.h"
 
 #include "tests/support/KeptText.h"
 #include "tests/support/PageText.h"
@@ -21,7 +21,7 @@ const std::string kRecordOne =
 const std::string kRecordTwo =
     "N 47.7108850\tW 91.0120617\t( default )\tBSS\t( 0f:05:5d:fa:f3:34 )\t01:22:18 (GMT)\r\n";
 
-class SummaryConverterFiles : public testing::Test {
+class ConversionOfFiles : public testing::Test {
 protected:
     void SetUp() override { m_folder = scratchFolder(); }
 
@@ -32,7 +32,7 @@ private:
     std::filesystem::path m_folder;
 };
 
-TEST_F(SummaryConverterFiles, SecondConversionAddsToTheFirst)
+TEST_F(ConversionOfFiles, SecondConversionAddsToTheFirst)
 {
     write("first.kivel", "# header\r\n" + kRecordOne + kRecordTwo);
     write("second.kivel", "S 33.8688200\tE 151.2092900\t( linksys )\tBSS\t( 00:30:bb:1d:6d:13 )\r\n");
@@ -52,7 +52,7 @@ TEST_F(SummaryConverterFiles, SecondConversionAddsToTheFirst)
     EXPECT_LT(document.find("<latitude>47.7108850</latitude>"), document.find("<latitude>-33.8688200</latitude>"));
 }
 
-TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
+TEST_F(ConversionOfFiles, UnreadableFileChangesNothing)
 {
     write("good.kivel", kRecordOne);
     std::filesystem::create_directory(folder() + "/folder.kivel");
@@ -75,7 +75,7 @@ TEST_F(SummaryConverterFiles, UnreadableFileChangesNothing)
     EXPECT_EQ(converter.BuildEarthDocument(), documentBefore);
 }
 
-TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
+TEST_F(ConversionOfFiles, EmptyFileIsReadAndHoldsNothing)
 {
     write("empty.kivel", "");
     KeptConversion converter(kSite);
@@ -85,10 +85,10 @@ TEST_F(SummaryConverterFiles, EmptyFileIsReadAndHoldsNothing)
     EXPECT_NE(converter.AssemblePage().find("new GPoint(-ww.www, nn.nnn)"), std::string::npos);
 }
 
-TEST(SummaryConverter, SkippedLinesNeitherCentreNorMark)
+TEST(Conversion, SkippedLinesNeitherCentreNorMark)
 {
     KeptConversion converter(kSite);
-    const LogReadCounts counts = converter.convertExport(
+    const LogReadCounts counts = converter.convertLog(
         "N 0.0\tW 0.0\t( nofix )\tBSS\t( 00:00:00:00:00:01 )\r\nN 99\tW 1\t( bad )\tBSS\t( 00:00:00:00:00:02 )\r\n" +
         kRecordTwo);
     EXPECT_EQ(counts.records, 1u);
@@ -98,10 +98,10 @@ TEST(SummaryConverter, SkippedLinesNeitherCentreNorMark)
     EXPECT_EQ(page[5], "var adefault1 = new GMarker(new GPoint(-91.0120617,47.7108850),icon);");
 }
 
-TEST(SummaryConverter, Windows1252ExportGivesUtf8Document)
+TEST(Conversion, Windows1252ExportGivesUtf8Document)
 {
     KeptConversion converter(kSite);
-    converter.convertExport("N 48.1\tE 11.5\t( Caf\xe9 M\xfcnchen )\tBSS\t( 00:11:22:33:44:55 )\r\n");
+    converter.convertLog("N 48.1\tE 11.5\t( Caf\xe9 M\xfcnchen )\tBSS\t( 00:11:22:33:44:55 )\r\n");
     EXPECT_NE(converter.BuildEarthDocument().find("<name>SSID:Caf\u00e9M\u00fcnchen| MAC: "), std::string::npos);
     EXPECT_NE(converter.AssemblePage().find("\"Caf\\u00E9M\\u00FCnchen<BR>"), std::string::npos);
 }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "conversion/ConversionProgress.h"
+#include "conversion/builders/RecordOutputs.h"
+#include "conversion/model/ApRecord.h"
+#include "conversion/placement/DrivePathBuilder.h"
+#include "conversion/placement/ExcludeList.h"
+#include "conversion/placement/OnePerAccessPoint.h"
+#include "conversion/readers/LogReader.h"
+#include "platform/Failure.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace tarnivo {
+
+// What a user may ask of a conversion beyond its outputs.
+struct ConversionChoices {
+    // What to leave out of every output.
+    ExcludeList excluded;
+    // With a rule, one record per access point: the records of one MAC,
+    // across logs, merged and placed by it.
+    std::optional<PlacementRule> onePerAccessPoint;
+};
+
+// How the conversion of one log went.
+struct ConversionReport {
+    Failure readFailure; // the file and the system's reason, when it could not be read
+    LogReadCounts counts;
+};
+
+/* The one way from logs to outputs, for the windows and tarnivo-convert
+ * alike. One conversion lives for a run of logs:
+ *
+ *   read (readers/, whichever format a log's bytes show)
+ *   -> number (pass numbers start at 1 in every log)
+ *   -> merge and place, with one record per access point (placement/)
+ *   -> leave out what the exclude list names
+ *   -> look up the makers and draw the drive path, for detailed outputs
+ *   -> hand to the outputs (builders/)
+ *
+ * Every log adds its records to those of the earlier ones. Without one
+ * record per access point and without detailed outputs, a record goes on to
+ * the outputs as it is read and the conversion keeps nothing of it, so a
+ * caller can set a run back by its outputs alone.
+ */
+class Conversion {
+public:
+    explicit Conversion(RecordOutputs& outputs, ConversionChoices choices = {});
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    // Converts the log fileName in folder: the file the picker's Open
+    // command names. A file that cannot be read changes nothing.
+    ConversionReport ConvertSummary(
+        const std::string& folder, const std::string& fileName, ConversionProgress* progress = nullptr);
+    // Converts the log at path. With progress, reports how far it has come
+    // and throws ConversionCancelled when asked to give up.
+    ConversionReport convertFile(const std::string& path, ConversionProgress* progress = nullptr);
+    // Converts a log already in memory; fileName, when known, breaks ties
+    // between formats.
+    LogReadCounts convertLog(std::string bytes, std::string_view fileName = {}, ConversionProgress* progress = nullptr);
+
+    // Hands the merged access points and the drive path on and completes the
+    // outputs; call once, after the last log.
+    void finish();
+
+    // How many access points the exclude list left out.
+    std::size_t excludedCount() const { return m_excludedCount; }
+    // With one record per access point, how many access points the records
+    // made, those excluded included; after finish().
+    std::optional<std::size_t> accessPointCount() const;
+    // Whether the detailed outputs lack a path because no record had a UTC time.
+    bool lacksPathTimes() const { return m_outputs.detailed() && !m_path.hasTimes(); }
+
+private:
+    ReadTargets readTargets(ConversionProgress* progress);
+    void take(ApRecord& record);
+    void takeSighting(const std::string& mac, const Sighting& sighting);
+    void show(ApRecord& record);
+
+    RecordOutputs& m_outputs;
+    const ExcludeList m_excluded;
+    std::optional<OnePerAccessPoint> m_onePerAccessPoint;
+    // With one record per access point: the MACs of which any record names
+    // an excluded network, so that no other record of them shows it.
+    std::unordered_set<std::string> m_excludedMacs;
+    DrivePathBuilder m_path;
+    // The last record's point of the path, held back until it is clear
+    // whether sightings beside it stand for it.
+    std::optional<Sighting> m_recordPathPoint;
+    std::size_t m_excludedCount = 0;
+};
+
+} // namespace tarnivo

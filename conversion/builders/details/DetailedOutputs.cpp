@@ -1,0 +1,34 @@
+#include "conversion/builders/details/DetailedOutputs.h"
+
+namespace tarnivo {
+
+DetailedOutputs::DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document, TextSink& geoJson)
+    : m_document(document)
+    , m_pageBuilder(page, siteBase)
+    , m_documentBuilder(siteBase)
+    , m_geoJsonBuilder(geoJson)
+{
+}
+
+void DetailedOutputs::add(const ApRecord& record)
+{
+    m_pageBuilder.addAccessPoint(record);
+    m_documentBuilder.addAccessPoint(record);
+    m_geoJsonBuilder.addAccessPoint(record);
+}
+
+void DetailedOutputs::addPath(const DrivePath& path)
+{
+    m_pageBuilder.setPath(path);
+    m_documentBuilder.addPath(path);
+    m_geoJsonBuilder.addPath(path);
+}
+
+void DetailedOutputs::finish()
+{
+    m_pageBuilder.finish();
+    m_documentBuilder.writeDocument(m_document);
+    m_geoJsonBuilder.finish();
+}
+
+} // namespace tarnivo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "conversion/builders/RecordOutputs.h"
+#include "conversion/builders/details/DetailedEarthDocumentBuilder.h"
+#include "conversion/builders/details/DetailedMapPageBuilder.h"
+#include "conversion/builders/details/GeoJsonBuilder.h"
+#include "conversion/model/TextSink.h"
+
+#include <string_view>
+
+namespace tarnivo {
+
+// The page, the KML document and the GeoJSON with what the logs tell of
+// each access point, and the drive path.
+class DetailedOutputs : public RecordOutputs {
+public:
+    DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document, TextSink& geoJson);
+
+    bool detailed() const override { return true; }
+    void add(const ApRecord& record) override;
+    void addPath(const DrivePath& path) override;
+    void finish() override;
+
+private:
+    TextSink& m_document;
+    DetailedMapPageBuilder m_pageBuilder;
+    DetailedEarthDocumentBuilder m_documentBuilder;
+    GeoJsonBuilder m_geoJsonBuilder;
+};
+
+} // namespace tarnivo
