@@ -1,5 +1,6 @@
 #include "output/OutputSet.h"
 
+#include "output/FileSpools.h"
 #include "output/PutInPlace.h"
 #include "output/TemporaryFile.h"
 #include "output/ZippedText.h"
@@ -53,8 +54,12 @@ public:
             m_buffer += text;
     }
 
+    TextSpools& spools() { return m_spools; }
+
     bool finish()
     {
+        if (m_spools.failure() && !m_failure)
+            m_failure = {m_path, m_spools.failure().reason};
         write(kFileEnd);
         if (m_zipped && !m_failure && m_temporary) {
             if (const Failure failure = m_zipped->finish())
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<TemporaryFile> m_temporary;
     Bytes m_bytes {*this};
     std::unique_ptr<ZippedText> m_zipped;
+    FileSpools m_spools;
 };
 
 OutputSet::OutputSet(std::string folder, FilePrimitives& primitives)
@@ -128,6 +134,17 @@ TextSink& OutputSet::addZipped(const std::string& fileName, const std::string& e
     add(fileName);
     m_files.back()->zipAs(entryName);
     return *m_files.back();
+}
+
+TextSpools& OutputSet::spoolsFor(const TextSink& file)
+{
+    for (const auto& candidate : m_files) {
+        if (candidate.get() == &file)
+            return candidate->spools();
+    }
+    // A sink of no file of the set has no temporary to fail with: its parts
+    // stay in memory.
+    return memorySpools();
 }
 
 bool OutputSet::open()

@@ -154,8 +154,7 @@ void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink)
             continue;
         folderHead.assign("  <Folder>\r\n    <name>").append(classLabel(apClass)).append("</name>\r\n");
         sink.write(folderHead);
-        if (Failure failure = placemarks->copyTo(sink); failure && !m_failure)
-            m_failure = std::move(failure);
+        static_cast<void>(placemarks->copyTo(sink));
         sink.write("  </Folder>\r\n");
     }
     sink.write(kDocumentFoot);

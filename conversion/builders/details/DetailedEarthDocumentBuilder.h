@@ -41,10 +41,9 @@ public:
     void addPath(const DrivePath& path);
     // Writes the document; call once, after the last access point and the
     // path.
+    // A spool that cannot give back its placemarks tells whoever made it
+    // (output/FileSpools.h), which fails the file.
     void writeDocument(TextSink& sink);
-    // Why placemarks kept aside could not all be written into the document,
-    // after writeDocument(); the document is then not whole.
-    const Failure& failure() const { return m_failure; }
 
 private:
     struct SchemaField {
@@ -64,7 +63,6 @@ private:
     std::vector<SchemaField> m_fields;
     std::vector<ApFact> m_facts;
     std::string m_placemark;
-    Failure m_failure;
 };
 
 } // namespace tarnivo
