@@ -256,7 +256,8 @@ describe("the detailed page's filters and route", () => {
             const apple = points.strings.length - 1;
             points.vendor = [cisco, apple, null, null, cisco, apple, apple, cisco];
             points.randomMac = [0, 0, 0, 1, 0, 0, 0, 0];
-            page.path = [denseLine([-22.9519, -43.2105], [43.647751, -79.393257], 5000)];
+            // and a line of a few metres, far under a pixel, over the Pacific.
+            page.path = [denseLine([-22.9519, -43.2105], [43.647751, -79.393257], 5000), [10, -100, 10.00001, -100.00001]];
         });
         data = readData(file);
         opened = await openPage(file);
@@ -308,6 +309,8 @@ describe("the detailed page's filters and route", () => {
         const middle = { x: Math.round((from.x + to.x) / 2), y: Math.round((from.y + to.y) / 2) };
         const isRoute = (colour) => colour[2] > colour[0] + 60;
         assert.ok(isRoute(await colourAt(page, middle)), `no route at ${JSON.stringify(middle)}`);
+        const dot = await windowPoint(page, 10, -100);
+        assert.ok(isRoute(await colourAt(page, dot)), `no dot for the short line at ${JSON.stringify(dot)}`);
         // The toggle, which a page without a route disables, is reached by Tab.
         await page.focus("#hide-random");
         await page.keyboard.press("Tab");
