@@ -39,6 +39,8 @@ constexpr const char* kHelpAfterFormats =
     "                    and a legend by class on the page, styles, folders and\n"
     "                    data in the KML, and map.geojson beside them; the KML\n"
     "                    and GeoJSON draw the path driven too\n"
+    "      --kmz         write GoogleEarth.kmz, the KML zipped as Google Earth\n"
+    "                    writes it, in place of GoogleEarth.kml\n"
     "      --one-per-ap  one marker per MAC, placed from all its records\n"
     "      --place RULE  where --one-per-ap places an access point: power (the\n"
     "                    default), the centroid of its sightings weighted by\n"
@@ -103,6 +105,8 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             options.version = true;
         } else if (argument == "--details") {
             options.request.details = true;
+        } else if (argument == "--kmz") {
+            options.request.kmz = true;
         } else if (argument == "--one-per-ap") {
             options.request.onePerAccessPoint = true;
         } else if (argument == "--exclude-nomap") {

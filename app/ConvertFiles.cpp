@@ -183,7 +183,8 @@ int convertFiles(
         return kFailed;
     }
     OutputSet output(request.outputFolder);
-    const ConversionFiles files = addConversionFiles(output, request.details, siteBase);
+    const ConversionFiles files =
+        addConversionFiles(output, request.details, siteBase, request.kmz ? EarthFileForm::Kmz : EarthFileForm::Kml);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;

@@ -14,6 +14,7 @@ struct ConvertRequest {
     std::string outputFolder = ".";
     bool details = false; // map.html, GoogleEarth.kml and map.geojson with what the logs tell
     bool onePerAccessPoint = false; // one record per MAC, across records and files
+    bool kmz = false; // GoogleEarth.kmz, the document zipped, in place of GoogleEarth.kml
     PlacementRule placement = PlacementRule::Power; // where one record per MAC is placed
     std::vector<std::string> excludeFiles; // what to leave out (ExcludeList.h)
     bool excludeNoMap = false; // leave out networks named *_nomap or *_optout*

@@ -17,8 +17,13 @@ struct ConversionFiles {
     std::vector<std::string_view> fileNames; // in the order they are reported
 };
 
+// How the Earth document is written: as GoogleEarth.kml, or zipped as
+// GoogleEarth.kmz, which a large document needs for Google Earth to open it.
+enum class EarthFileForm { Kml, Kmz };
+
 // map.html and GoogleEarth.kml, or with details their detailed forms and
-// map.geojson beside them.
-ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_view siteBase);
+// map.geojson beside them; the document as earthForm says.
+ConversionFiles addConversionFiles(
+    OutputSet& output, bool details, std::string_view siteBase, EarthFileForm earthForm = EarthFileForm::Kml);
 
 } // namespace tarnivo

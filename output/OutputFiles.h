@@ -10,6 +10,9 @@ namespace tarnivo {
 inline constexpr const char* kMapFileName = "map.html";
 inline constexpr const char* kEarthFileName = "GoogleEarth.kml";
 inline constexpr const char* kGeoJsonFileName = "map.geojson";
+// The Earth document zipped, as Google Earth writes it: doc.kml in a zip.
+inline constexpr const char* kEarthKmzFileName = "GoogleEarth.kmz";
+inline constexpr const char* kKmzEntryName = "doc.kml";
 // Each file holds its whole text followed by this one line end.
 inline constexpr std::string_view kFileEnd = "\r\n";
 

@@ -1,7 +1,9 @@
 #include "output/OutputSet.h"
 
+#include "output/FileSpools.h"
 #include "output/PutInPlace.h"
 #include "output/TemporaryFile.h"
+#include "output/ZippedText.h"
 
 namespace tarnivo {
 
@@ -21,6 +23,9 @@ public:
     {
     }
 
+    // The text goes into a zip archive of one file, entryName, as it comes.
+    void zipAs(const std::string& entryName) { m_zipped = std::make_unique<ZippedText>(m_bytes, entryName); }
+
     bool open(FilePrimitives& primitives)
     {
         m_temporary = TemporaryFile::create(primitives, m_path, m_failure);
@@ -29,6 +34,15 @@ public:
     }
 
     void write(std::string_view text) override
+    {
+        if (m_zipped)
+            m_zipped->write(text);
+        else
+            writeBytes(text);
+    }
+
+    // The file's bytes, buffered.
+    void writeBytes(std::string_view text)
     {
         if (m_failure || !m_temporary)
             return;
@@ -40,9 +54,17 @@ public:
             m_buffer += text;
     }
 
+    TextSpools& spools() { return m_spools; }
+
     bool finish()
     {
+        if (m_spools.failure() && !m_failure)
+            m_failure = {m_path, m_spools.failure().reason};
         write(kFileEnd);
+        if (m_zipped && !m_failure && m_temporary) {
+            if (const Failure failure = m_zipped->finish())
+                m_failure = {m_path, failure.reason};
+        }
         flush();
         if (!m_failure && m_temporary)
             m_failure = m_temporary->syncAndClose();
@@ -71,10 +93,26 @@ private:
             m_temporary.reset();
     }
 
+    // What the zipped text's archive is written through.
+    class Bytes : public TextSink {
+    public:
+        explicit Bytes(File& file)
+            : m_file(file)
+        {
+        }
+        void write(std::string_view text) override { m_file.writeBytes(text); }
+
+    private:
+        File& m_file;
+    };
+
     std::string m_path;
     Failure m_failure;
     std::string m_buffer;
     std::unique_ptr<TemporaryFile> m_temporary;
+    Bytes m_bytes {*this};
+    std::unique_ptr<ZippedText> m_zipped;
+    FileSpools m_spools;
 };
 
 OutputSet::OutputSet(std::string folder, FilePrimitives& primitives)
@@ -89,6 +127,24 @@ TextSink& OutputSet::add(const std::string& fileName)
 {
     m_files.push_back(std::make_unique<File>(outputPath(m_folder, fileName)));
     return *m_files.back();
+}
+
+TextSink& OutputSet::addZipped(const std::string& fileName, const std::string& entryName)
+{
+    add(fileName);
+    m_files.back()->zipAs(entryName);
+    return *m_files.back();
+}
+
+TextSpools& OutputSet::spoolsFor(const TextSink& file)
+{
+    for (const auto& candidate : m_files) {
+        if (candidate.get() == &file)
+            return candidate->spools();
+    }
+    // A sink of no file of the set has no temporary to fail with: its parts
+    // stay in memory.
+    return memorySpools();
 }
 
 bool OutputSet::open()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 #include "output/OutputFiles.h"
 #include "platform/FilePrimitives.h"
 
@@ -29,6 +30,13 @@ public:
     // Adds fileName to the set, before open(); what is written to the sink
     // returned, which lives as long as the set, becomes the file's text.
     TextSink& add(const std::string& fileName);
+    // Adds fileName to the set as a zip archive of one file, entryName,
+    // whose text is what is written to the sink returned (a KMZ).
+    TextSink& addZipped(const std::string& fileName, const std::string& entryName);
+    // Spools in temporary files for parts of the text of file, a sink that
+    // add() or addZipped() returned, kept aside until it is written there;
+    // a spool that fails fails the file at commit().
+    TextSpools& spoolsFor(const TextSink& file);
 
     bool open();
     bool commit();

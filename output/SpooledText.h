@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 #include "platform/Failure.h"
 
 #include <cstdio>
@@ -15,7 +15,7 @@ namespace tarnivo {
 // A write that fails is remembered: failure() then gives the system's reason
 // until the text is truncated to where it was still whole. The temporary
 // file has no name, so failures name no path.
-class SpooledText : public TextSink {
+class SpooledText : public TextSpool {
 public:
     SpooledText();
     ~SpooledText() override;
@@ -29,7 +29,7 @@ public:
     void truncate(std::size_t size);
     // Writes the text kept into sink, or tells why it could not all be read
     // back.
-    Failure copyTo(TextSink& sink);
+    Failure copyTo(TextSink& sink) override;
 
     const Failure& failure() const { return m_failure; }
 

@@ -2,7 +2,7 @@
 # Cross-compiles Tarnivo for 64-bit Windows into the folder given (default:
 # build-windows): everything but the Qt windows, that is conversion/,
 # output/, platform/, tarnivo-convert.exe and their GoogleTest suites, with
-# GoogleTest, expat and SQLite built from Debian's sources. The result is
+# GoogleTest, expat, SQLite and zlib built from Debian's sources. The result is
 # build-windows/app/tarnivo-convert.exe; `ctest --test-dir build-windows`
 # runs the suites under Wine. Needs the test tools of
 # scripts/install-deps.sh (TARNIVO_INSTALL_TEST_TOOLS=1).
@@ -23,10 +23,13 @@ if [[ ! -f "$amalgamation/sqlite3.c" || "$sqliteSource/unpacked-version" -nt "$a
   (cd "$amalgamation" && "$sqliteSource/package/configure" --disable-tcl >configure.log &&
     make sqlite3.c sqlite3.h >make.log)
 fi
+zlibSource="$(realpath -m "$folder/zlib-source")"
+scripts/fetch-debian-source.sh zlib "$zlibSource"
 cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW-w64.cmake \
   -DTARNIVO_BUILD_QT_WINDOWS=OFF \
   -DTARNIVO_GOOGLETEST_SOURCE=/usr/src/googletest \
   -DTARNIVO_EXPAT_SOURCE="$expatSource/package/expat" \
-  -DTARNIVO_SQLITE_SOURCE="$amalgamation" "$@"
+  -DTARNIVO_SQLITE_SOURCE="$amalgamation" \
+  -DTARNIVO_ZLIB_SOURCE="$zlibSource/package" "$@"
 cmake --build "$folder" -j "$(nproc)"

@@ -11,6 +11,8 @@ packages=(
   libexpat1-dev
   # Kismet's .kismet logs are SQLite databases.
   libsqlite3-dev
+  # Deflates the .kmz.
+  zlib1g-dev
   # The IEEE's lists of MAC prefixes, made into the makers' table at build time.
   ieee-data
   xdg-utils
@@ -39,6 +41,8 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(file lintian mmdebstrap unzip)
   # The Windows installer (wixl and wixl-heat).
   packages+=(wixl)
+  # GDAL's ogrinfo, which the tests read the detailed KML and KMZ with.
+  packages+=(gdal-bin)
 fi
 
 missing=()

@@ -10,7 +10,8 @@
 // pans the map and lets go, JS heap and renderer memory, and page bytes per
 // access point; for the detailed page also the time from a filter change
 // (a class ticked or unticked, a minimum signal set or cleared) to its
-// redraw, the median of six.
+// redraw, the median of six; and how much of the detailed page's ready time
+// its route costs, against the same page without it.
 //
 //   node bench/page/details.mjs [--build DIR] [--sizes 100000,1000000] [--runs N]
 //
@@ -108,7 +109,9 @@ function preparePages(build, work, site, records, tileUrl) {
     writeFileSync(floor, withDataBlock(html, empty));
     const anchor = join(folder, "anchor.html");
     writeFileSync(anchor, anchorPage(site, data, tileUrl));
-    return { ours, floor, anchor };
+    const withoutRoute = join(folder, "without-route.html");
+    writeFileSync(withoutRoute, withDataBlock(html, { ...data, path: [] }));
+    return { ours, floor, anchor, withoutRoute };
 }
 
 // Milliseconds from a change of a control to the second frame after the
@@ -192,9 +195,9 @@ async function main() {
         const site = siteWithLocalTiles(options.build, work, tileUrl);
         for (const records of options.sizes) {
             const pages = preparePages(options.build, work, site, records, tileUrl);
-            const results = { ours: [], floor: [], anchor: [] };
+            const results = { ours: [], floor: [], anchor: [], withoutRoute: [] };
             for (let run = 0; run < options.runs; ++run) {
-                for (const kind of ["floor", "anchor", "ours"])
+                for (const kind of ["floor", "anchor", "ours", "withoutRoute"])
                     results[kind].push(await measurePage(pages[kind], kind === "ours"));
             }
             const of = (metric) => Object.fromEntries(Object.keys(results).map((kind) =>
@@ -209,6 +212,9 @@ async function main() {
             row("JS heap", of("heap"), "MB", 1 << 20);
             row("renderer memory (PSS)", of("renderer"), "MB", 1 << 20);
             row("page bytes per access point", perPoint, "B", 1, 1);
+            const ready = of("ready");
+            console.log(`  the route's share of ready: ${ready.ours} ms with it, ${ready.withoutRoute} ms without: ` +
+                `${(100 * (ready.ours - ready.withoutRoute) / ready.withoutRoute).toFixed(0)}%`);
         }
     } finally {
         await tileServer.close();

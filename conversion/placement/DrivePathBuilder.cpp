@@ -1,5 +1,7 @@
 #include "conversion/placement/DrivePathBuilder.h"
 
+#include "conversion/placement/PathSimplification.h"
+
 #include <algorithm>
 
 namespace tarnivo {
@@ -29,7 +31,7 @@ DrivePath DrivePathBuilder::build(const ExcludeList& excluded)
     std::vector<PathPoint> line;
     const auto endLine = [&] {
         if (line.size() > 1)
-            path.push_back(std::move(line));
+            path.push_back(simplifiedLine(line));
         line.clear();
     };
     bool hasPrevious = false;

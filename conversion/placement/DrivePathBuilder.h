@@ -16,7 +16,7 @@ namespace tarnivo {
 // order given), a new line wherever two in a row are more than 5 minutes
 // or 2 km apart, so that no line jumps across what was not driven. Nothing
 // of it comes within an excluded area: a step that would is left out, and
-// the line breaks there.
+// the line breaks there. Each line is simplified (PathSimplification.h).
 class DrivePathBuilder {
 public:
     static constexpr std::int64_t kLongestGapSeconds = 5 * 60;

@@ -1,4 +1,5 @@
 #include "output/OutputSet.h"
+#include "output/ZippedText.h"
 
 #include "tests/output/FaultyFilePrimitives.h"
 #include "tests/support/CaseName.h"
@@ -40,7 +41,21 @@ struct FileText {
     const char* name;
     std::string earlier; // empty where there is no earlier file
     std::string text;
+    const char* zippedAs = nullptr; // the entry of a zip archive holding text, or none
 };
+
+// The bytes of the file that text becomes, with its file end.
+std::string fileBytes(const FileText& file)
+{
+    const std::string text = file.text + std::string(kFileEnd);
+    if (!file.zippedAs)
+        return text;
+    StringSink archive;
+    ZippedText zipped(archive, file.zippedAs);
+    zipped.write(text);
+    EXPECT_FALSE(zipped.finish());
+    return archive.take();
+}
 
 struct CommitCase : NamedCase {
     std::vector<FileText> files;
@@ -70,7 +85,8 @@ protected:
         OutputSet set(folder.string(), primitives);
         std::vector<std::pair<TextSink*, std::string>> sinks;
         for (const FileText& file : GetParam().files)
-            sinks.emplace_back(&set.add(file.name), file.text);
+            sinks.emplace_back(
+                file.zippedAs ? &set.addZipped(file.name, file.zippedAs) : &set.add(file.name), file.text);
         const bool opened = set.open();
         for (const auto& [sink, text] : sinks)
             sink->write(text);
@@ -83,7 +99,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const FileText& file : GetParam().files) {
-            const std::string expected = replaced ? file.text + std::string(kFileEnd) : file.earlier;
+            const std::string expected = replaced ? fileBytes(file) : file.earlier;
             if (expected.empty())
                 continue;
             names.push_back(file.name);
@@ -138,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EachPrimitiveFailing,
         CommitCase {"EarlierPairAndNewDetails",
             {{"map.html", earlierBytes("map.html"), "the new page"},
                 {"GoogleEarth.kml", earlierBytes("GoogleEarth.kml"), "the new document"},
+                {"map.geojson", "", "the new details"}}},
+        CommitCase {"EarlierPairAndNewDetailsAsKmz",
+            {{"map.html", earlierBytes("map.html"), "the new page"},
+                {"GoogleEarth.kmz", earlierBytes("GoogleEarth.kmz"), "the new document", "doc.kml"},
                 {"map.geojson", "", "the new details"}}},
         CommitCase {"NoEarlierFiles", {{"map.html", "", "the new page"}, {"GoogleEarth.kml", "", "the new document"}}}),
     CaseName());

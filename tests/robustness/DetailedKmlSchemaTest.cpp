@@ -86,11 +86,10 @@ TEST(DetailedKmlSchema, RefusesElementsOutOfOrder)
     const std::string folder = scratchFolder().string();
     ASSERT_EQ(convert({"--details", testDataPath("details_mixed_classes.kivel"), "-o", folder}).status, 0);
     std::string document = readTestFile(folder + "/GoogleEarth.kml");
-    const std::size_t styleUrl = document.find("      <styleUrl>");
-    const std::size_t lineEnd = document.find('\n', styleUrl);
-    const std::string line = document.substr(styleUrl, lineEnd + 1 - styleUrl);
-    document.erase(styleUrl, line.size());
-    document.insert(document.find("      <Point>", styleUrl), line);
+    const std::size_t styleUrl = document.find("<styleUrl>#open");
+    const std::string element = document.substr(styleUrl, document.find("</styleUrl>", styleUrl) + 11 - styleUrl);
+    document.erase(styleUrl, element.size());
+    document.insert(document.find("<Point>", styleUrl), element);
     EXPECT_NE(schemaErrors(document), "");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "tests/support/ShellCommand.h"
 #include "tests/support/TestFiles.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,16 +32,10 @@ inline std::vector<std::string> inlineScripts(std::string_view page)
 inline std::string scriptSyntaxError(const std::string& script, const std::filesystem::path& path)
 {
     writeTestFile(path.string(), script);
-    const std::string command = "'" TARNIVO_TEST_NODE "' --check '" + path.string() + "' 2>&1";
-    std::FILE* node = popen(command.c_str(), "r");
-    if (!node)
-        return "node could not be started";
-    std::string said;
-    char chunk[4096];
-    while (std::size_t count = std::fread(chunk, 1, sizeof chunk, node))
-        said.append(chunk, count);
-    const int status = pclose(node);
-    return status == 0 ? std::string() : said.empty() ? "node --check failed" : said;
+    const ShellRun node = runShellCommand("'" TARNIVO_TEST_NODE "' --check '" + path.string() + "' 2>&1");
+    if (node.status == 0)
+        return {};
+    return node.out.empty() ? "node --check failed" : node.out;
 }
 
 } // namespace tarnivo

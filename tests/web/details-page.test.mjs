@@ -100,6 +100,20 @@ async function settled(page) {
         requestAnimationFrame(done)))));
 }
 
+// After a pan or a zoom, which may glide on: until the view the map
+// publishes has stayed the same for a while, and the redraw after it.
+async function stillView(page) {
+    let view = null;
+    for (let tries = 0; tries < 50; ++tries) {
+        await page.waitForTimeout(150);
+        const now = await page.locator("#map").getAttribute("data-view");
+        if (now === view)
+            break;
+        view = now;
+    }
+    await settled(page);
+}
+
 async function legendCounts(page) {
     return page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#legend li")].filter((row) => !row.hidden)
         .map((row) => [row.className, row.querySelector(".count").textContent])));
@@ -212,6 +226,22 @@ describe("the detailed map page", () => {
     });
 });
 
+// A line from `from` to `to` ([lat, lon]) of `count` vertices, evenly along
+// the straight line that the map draws between them, as one flat array:
+// most of them less than a pixel apart at any zoom that shows both ends.
+function denseLine(from, to, count) {
+    const x = (lon) => lon / 360 + 0.5;
+    const y = (lat) => Math.log(Math.tan(Math.PI / 4 + lat * Math.PI / 360));
+    const line = [];
+    for (let i = 0; i < count; ++i) {
+        const along = i / (count - 1);
+        const worldY = y(from[0]) + along * (y(to[0]) - y(from[0]));
+        line.push(i === count - 1 ? to[0] : i === 0 ? from[0] : (2 * Math.atan(Math.exp(worldY)) - Math.PI / 2) * 180 / Math.PI,
+            i === count - 1 ? to[1] : (x(from[1]) + along * (x(to[1]) - x(from[1])) - 0.5) * 360);
+    }
+    return line;
+}
+
 describe("the detailed page's filters and route", () => {
     let opened;
     let data;
@@ -226,7 +256,8 @@ describe("the detailed page's filters and route", () => {
             const apple = points.strings.length - 1;
             points.vendor = [cisco, apple, null, null, cisco, apple, apple, cisco];
             points.randomMac = [0, 0, 0, 1, 0, 0, 0, 0];
-            page.path = [[-22.9519, -43.2105, 43.647751, -79.393257]];
+            // and a line of a few metres, far under a pixel, over the Pacific.
+            page.path = [denseLine([-22.9519, -43.2105], [43.647751, -79.393257], 5000), [10, -100, 10.00001, -100.00001]];
         });
         data = readData(file);
         opened = await openPage(file);
@@ -278,6 +309,8 @@ describe("the detailed page's filters and route", () => {
         const middle = { x: Math.round((from.x + to.x) / 2), y: Math.round((from.y + to.y) / 2) };
         const isRoute = (colour) => colour[2] > colour[0] + 60;
         assert.ok(isRoute(await colourAt(page, middle)), `no route at ${JSON.stringify(middle)}`);
+        const dot = await windowPoint(page, 10, -100);
+        assert.ok(isRoute(await colourAt(page, dot)), `no dot for the short line at ${JSON.stringify(dot)}`);
         // The toggle, which a page without a route disables, is reached by Tab.
         await page.focus("#hide-random");
         await page.keyboard.press("Tab");
@@ -290,6 +323,33 @@ describe("the detailed page's filters and route", () => {
         assert.ok(isRoute(await colourAt(page, middle)), "the route did not come back");
         // Under the markers: the marker's dot at the route's end shows.
         assert.ok(near(await colourAt(page, from), kColours.unknown), "the route covers the marker");
+        // Its own canvas, no Leaflet path per line.
+        assert.equal(await page.locator(".leaflet-overlay-pane canvas").count(), 1);
+        assert.equal(await page.locator(".leaflet-overlay-pane path, .leaflet-overlay-pane svg").count(), 0);
+    });
+
+    test("moves the route with the map and draws it again after a zoom", async () => {
+        const { page } = opened;
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        await page.mouse.move(300, 400);
+        await page.mouse.down();
+        await page.mouse.move(340, 430, { steps: 4 });
+        await page.mouse.up();
+        await stillView(page);
+        const middleOf = async () => {
+            const from = await windowPoint(page, -22.9519, -43.2105);
+            const to = await windowPoint(page, 43.647751, -79.393257);
+            return { x: Math.round((from.x + to.x) / 2), y: Math.round((from.y + to.y) / 2) };
+        };
+        const isRoute = (colour) => colour[2] > colour[0] + 60;
+        const moved = await middleOf();
+        assert.ok(isRoute(await colourAt(page, moved)), `no route at ${JSON.stringify(moved)} after a pan`);
+        assert.ok(!isRoute(await colourAt(page, { x: moved.x + 40, y: moved.y })), "the route stayed where it was");
+        await page.mouse.wheel(0, 300);
+        await stillView(page);
+        const zoomed = await middleOf();
+        assert.ok(isRoute(await colourAt(page, zoomed)), `no route at ${JSON.stringify(zoomed)} after a zoom`);
     });
 });
 
@@ -350,7 +410,7 @@ describe("the detailed page of other logs", () => {
         });
     }
 
-    test("becomes ready with a million access points", async () => {
+    test("becomes ready with a million access points and their route", async () => {
         const kCount = 1000000;
         const file = withData(convert(kFixture, "million"), "million.html", (page) => {
             const points = page.accessPoints;
@@ -363,6 +423,10 @@ describe("the detailed page of other logs", () => {
             for (const fact of points.facts)
                 fact.values = Array.from({ length: kCount }, (_, i) => spread(fact.values, i));
             points.count = kCount;
+            // A drive's route at that size: tens of thousands of lines
+            // along the access points.
+            page.path = Array.from({ length: 50000 }, (_, line) => Array.from({ length: 20 }, (_, i) =>
+                i % 2 === 0 ? 47.5 + ((line * 10 + i / 2) % 1000) * 0.0005 : -122.5 + Math.floor(line / 100) * 0.0005));
         });
         const { context, page, problems } = await openPage(file, 150000);
         try {

@@ -17,7 +17,7 @@ const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_mod
 // The modules of google.js that need neither Leaflet nor a page at load time.
 const kEntry = siteScripts["google.js"].entry;
 const kBrowserless = readModules(join(webSource, "src"), [kEntry])
-    .filter((module) => module.name !== "shared/marker-layer.js" && module.name !== kEntry);
+    .filter((module) => !["shared/canvas-layer.js", "shared/marker-layer.js", kEntry].includes(module.name));
 
 // Runs those modules in a scope of their own, as google.js does, and hands
 // back the names asked for, with the warnings they write.

@@ -3,6 +3,8 @@
 #include "conversion/builders/Escaping.h"
 #include "conversion/model/CoordinateText.h"
 
+#include <algorithm>
+
 namespace tarnivo {
 
 namespace {
@@ -30,66 +32,75 @@ constexpr std::string_view kPathStyle =
     "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
     "  </Style>\r\n";
 
+// The id of the one Schema that every placemark's SchemaData follows.
+constexpr std::string_view kSchemaId = "facts";
+
+// Said by the placemark's own elements: its name, its style and folder,
+// its TimeStamp.
+bool isPlacemarkElement(std::string_view key) { return key == "name" || key == "class" || key == "first_seen"; }
+
 } // namespace
 
-DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(std::string_view siteBase)
+DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(std::string_view siteBase, TextSpools& spools)
     : m_siteBase(siteBase)
+    , m_spools(spools)
 {
 }
 
-// The facts as HTML, which Google Earth shows in the placemark's balloon:
-// values are escaped for HTML here, and the whole once more for XML.
-void DetailedEarthDocumentBuilder::appendDescription(const std::vector<ApFact>& facts)
+// The facts' fields in the order they first appear, each typed by its first
+// value: a number's unit goes into the field's name as people read it,
+// "Signal (dBm)", since the balloon shows the value alone.
+void DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 {
-    m_html.clear();
-    for (const ApFact& fact : facts) {
-        if (!m_html.empty())
-            m_html += "<br/>";
-        m_html.append(fact.label).append(": ");
-        if (fact.shown.empty()) {
-            appendXmlText(m_html, fact.value);
-            m_html += fact.unit;
-        } else {
-            m_html += fact.shown;
-        }
-    }
+    const auto known =
+        std::find_if(m_fields.begin(), m_fields.end(), [&](const SchemaField& field) { return field.key == fact.key; });
+    if (known != m_fields.end())
+        return;
+    const std::string_view type = !fact.isNumber ? "string" : fact.value == "true" ? "bool" : "double";
+    m_fields.push_back({fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type});
 }
 
 void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
 {
     const ApClass apClass = classOf(record.details);
-    std::string& out = m_placemarks[static_cast<std::size_t>(apClass)];
+    std::unique_ptr<TextSpool>& spool = m_placemarks[static_cast<std::size_t>(apClass)];
+    if (!spool)
+        spool = m_spools.make();
     collectFacts(record, m_facts);
-    appendDescription(m_facts);
 
-    out += "    <Placemark>\r\n      <name>";
-    appendXmlText(out, titleOf(record.details));
-    out += "</name>\r\n      <description>";
-    appendXmlText(out, m_html);
-    out += "</description>\r\n";
+    m_placemark.assign("    <Placemark><name>");
+    appendXmlText(m_placemark, titleOf(record.details));
+    m_placemark += "</name>";
     if (!record.details.firstSeen.empty()) {
-        out += "      <TimeStamp><when>";
-        appendXmlText(out, record.details.firstSeen);
-        out += "</when></TimeStamp>\r\n";
+        m_placemark += "<TimeStamp><when>";
+        appendXmlText(m_placemark, record.details.firstSeen);
+        m_placemark += "</when></TimeStamp>";
     }
-    out.append("      <styleUrl>#").append(classKey(apClass)).append("</styleUrl>\r\n");
-    out += "      <ExtendedData>\r\n";
+    m_placemark.append("<styleUrl>#").append(classKey(apClass)).append("</styleUrl>");
+    bool hasData = false;
     for (const ApFact& fact : m_facts) {
-        out.append("        <Data name=\"").append(fact.key).append("\"><displayName>").append(fact.label);
-        out += "</displayName><value>";
-        appendXmlText(out, fact.value);
-        out += "</value></Data>\r\n";
+        if (isPlacemarkElement(fact.key))
+            continue;
+        noteField(fact);
+        if (!hasData)
+            m_placemark.append("<ExtendedData><SchemaData schemaUrl=\"#").append(kSchemaId).append("\">");
+        hasData = true;
+        m_placemark.append("<SimpleData name=\"").append(fact.key).append("\">");
+        appendXmlText(m_placemark, fact.value);
+        m_placemark += "</SimpleData>";
     }
-    out += "      </ExtendedData>\r\n";
-    out.append("      <Point><coordinates>").append(record.Longitude).append(",").append(record.Latitude);
-    out += "</coordinates></Point>\r\n    </Placemark>\r\n";
+    if (hasData)
+        m_placemark += "</SchemaData></ExtendedData>";
+    m_placemark.append("<Point><coordinates>").append(record.Longitude).append(",").append(record.Latitude);
+    m_placemark += "</coordinates></Point></Placemark>\r\n";
+    spool->write(m_placemark);
 }
 
 void DetailedEarthDocumentBuilder::addPath(const DrivePath& path)
 {
     for (const std::vector<PathPoint>& line : path) {
-        m_pathPlacemarks += "    <Placemark>\r\n      <styleUrl>#path</styleUrl>\r\n";
-        m_pathPlacemarks += "      <LineString><tessellate>1</tessellate><coordinates>";
+        m_pathPlacemarks += "    <Placemark><styleUrl>#path</styleUrl>";
+        m_pathPlacemarks += "<LineString><tessellate>1</tessellate><coordinates>";
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (i > 0)
                 m_pathPlacemarks += ' ';
@@ -97,35 +108,53 @@ void DetailedEarthDocumentBuilder::addPath(const DrivePath& path)
             m_pathPlacemarks += ',';
             appendCoordinate(m_pathPlacemarks, line[i].latitude);
         }
-        m_pathPlacemarks += "</coordinates></LineString>\r\n    </Placemark>\r\n";
+        m_pathPlacemarks += "</coordinates></LineString></Placemark>\r\n";
     }
 }
 
-void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink) const
+// The XML declaration, the styles and the Schema.
+std::string DetailedEarthDocumentBuilder::documentHead() const
 {
-    std::string part(kDocumentHead);
+    std::string head(kDocumentHead);
     for (const ApClass apClass : kApClasses) {
-        part.append("  <Style id=\"").append(classKey(apClass)).append("\">\r\n");
-        part += "    <IconStyle><Icon><href>";
-        appendXmlText(part, m_siteBase);
-        part.append("/map/class-").append(classKey(apClass)).append(".png</href></Icon>");
-        part.append(kHotSpot).append("</IconStyle>\r\n  </Style>\r\n");
+        head.append("  <Style id=\"").append(classKey(apClass)).append("\">\r\n");
+        head += "    <IconStyle><Icon><href>";
+        appendXmlText(head, m_siteBase);
+        head.append("/map/class-").append(classKey(apClass)).append(".png</href></Icon>");
+        head.append(kHotSpot).append("</IconStyle>\r\n  </Style>\r\n");
     }
     if (!m_pathPlacemarks.empty())
-        part += kPathStyle;
-    sink.write(part);
+        head += kPathStyle;
+    if (m_fields.empty())
+        return head;
+    head.append("  <Schema name=\"").append(kSchemaId).append("\" id=\"").append(kSchemaId).append("\">\r\n");
+    for (const SchemaField& field : m_fields) {
+        head.append("    <SimpleField type=\"").append(field.type).append("\" name=\"").append(field.key);
+        head.append("\"><displayName>").append(field.label);
+        if (!field.unit.empty())
+            head.append(" (").append(field.unit.substr(1)).append(")");
+        head += "</displayName></SimpleField>\r\n";
+    }
+    head += "  </Schema>\r\n";
+    return head;
+}
+
+void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink)
+{
+    sink.write(documentHead());
     if (!m_pathPlacemarks.empty()) {
         sink.write("  <Folder>\r\n    <name>Path</name>\r\n");
         sink.write(m_pathPlacemarks);
         sink.write("  </Folder>\r\n");
     }
+    std::string folderHead;
     for (const ApClass apClass : kApClasses) {
-        const std::string& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
-        if (placemarks.empty())
+        const std::unique_ptr<TextSpool>& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
+        if (!placemarks)
             continue;
-        part.assign("  <Folder>\r\n    <name>").append(classLabel(apClass)).append("</name>\r\n");
-        sink.write(part);
-        sink.write(placemarks);
+        folderHead.assign("  <Folder>\r\n    <name>").append(classLabel(apClass)).append("</name>\r\n");
+        sink.write(folderHead);
+        static_cast<void>(placemarks->copyTo(sink));
         sink.write("  </Folder>\r\n");
     }
     sink.write(kDocumentFoot);

@@ -5,8 +5,10 @@
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,31 +18,51 @@ namespace tarnivo {
 // Builds the detailed "GoogleEarth.kml", an OGC KML 2.2 document: a style
 // per class of access point (AccessPointClass.h), each with its icon from
 // the site (map/class-KEY.png), and a folder per class that holds one
-// placemark per access point. A placemark carries the access point's facts
-// (AccessPointFacts.h) as ExtendedData and, for people, as its description;
-// its first-seen time as a TimeStamp, for Google Earth's time slider. The
-// drive path, when there is one, is a folder "Path" before them, one
-// LineString placemark per line.
+// placemark per access point. A placemark is named after the network, has
+// its first-seen time as a TimeStamp, for Google Earth's time slider, and
+// its class's style; the rest of its facts (AccessPointFacts.h) are its
+// ExtendedData, through one Schema that names each fact once for the whole
+// document, so that Google Earth shows them as a table in the balloon and
+// GDAL reads them as typed fields. What the placemark's own elements say
+// (the name, the class, the first-seen time) is not said again. The drive
+// path, when there is one, is a folder "Path" before them, one LineString
+// placemark per line.
 //
-// The folders are written in class order, so placemarks are kept until
-// the document is written.
+// The folders are written in class order while the placemarks come in the
+// log's order: each class's placemarks wait in a spool of their own until
+// the document is written, in memory or, with the programs' spools, in a
+// temporary file.
 class DetailedEarthDocumentBuilder {
 public:
     // siteBase: the site's address without a trailing "/".
-    explicit DetailedEarthDocumentBuilder(std::string_view siteBase);
+    explicit DetailedEarthDocumentBuilder(std::string_view siteBase, TextSpools& spools = memorySpools());
 
     void addAccessPoint(const ApRecord& record);
     void addPath(const DrivePath& path);
-    void writeDocument(TextSink& sink) const;
+    // Writes the document; call once, after the last access point and the
+    // path.
+    // A spool that cannot give back its placemarks tells whoever made it
+    // (output/FileSpools.h), which fails the file.
+    void writeDocument(TextSink& sink);
 
 private:
-    void appendDescription(const std::vector<ApFact>& facts);
+    struct SchemaField {
+        std::string_view key;
+        std::string_view label;
+        std::string_view unit;
+        std::string_view type;
+    };
+
+    void noteField(const ApFact& fact);
+    std::string documentHead() const;
 
     std::string m_siteBase;
-    std::array<std::string, kApClasses.size()> m_placemarks;
+    TextSpools& m_spools;
+    std::array<std::unique_ptr<TextSpool>, kApClasses.size()> m_placemarks;
     std::string m_pathPlacemarks;
+    std::vector<SchemaField> m_fields;
     std::vector<ApFact> m_facts;
-    std::string m_html;
+    std::string m_placemark;
 };
 
 } // namespace tarnivo

@@ -2,10 +2,11 @@
 
 namespace tarnivo {
 
-DetailedOutputs::DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document, TextSink& geoJson)
+DetailedOutputs::DetailedOutputs(
+    std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools, TextSink& geoJson)
     : m_document(document)
     , m_pageBuilder(page, siteBase)
-    , m_documentBuilder(siteBase)
+    , m_documentBuilder(siteBase, documentSpools)
     , m_geoJsonBuilder(geoJson)
 {
 }

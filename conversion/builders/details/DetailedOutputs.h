@@ -5,16 +5,20 @@
 #include "conversion/builders/details/DetailedMapPageBuilder.h"
 #include "conversion/builders/details/GeoJsonBuilder.h"
 #include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 
 #include <string_view>
 
 namespace tarnivo {
 
 // The page, the KML document and the GeoJSON with what the logs tell of
-// each access point, and the drive path.
+// each access point, and the drive path. The page keeps its data block's
+// columns until the last record, the document its placemarks in
+// documentSpools, one per class; the GeoJSON is written as records come.
 class DetailedOutputs : public RecordOutputs {
 public:
-    DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document, TextSink& geoJson);
+    DetailedOutputs(
+        std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools, TextSink& geoJson);
 
     bool detailed() const override { return true; }
     void add(const ApRecord& record) override;

@@ -36,12 +36,13 @@ std::vector<std::size_t> lineLengths(const DrivePath& path)
     return lengths;
 }
 
-// 0.017982 degrees of latitude are 1999.5 m; 0.017991 are 2000.5 m.
+// 0.017982 degrees of latitude are 1999.5 m; 0.017991 are 2000.5 m. The
+// third point is off the line, which simplifying would otherwise straighten.
 TEST(DrivePath, BreaksOnlyBeyondFiveMinutesOrTwoKilometres)
 {
     const DrivePath path = pathOf({fix("0", "0", "2024-05-01T12:00:00Z"), fix("0.001", "0", "2024-05-01T12:05:00Z"),
         fix("0.002", "0", "2024-05-01T12:10:01Z"), fix("0.003", "0", "2024-05-01T12:10:02Z"),
-        fix("0.020982", "0", "2024-05-01T12:10:03Z"), fix("0.038973", "0", "2024-05-01T12:10:04Z"),
+        fix("0.020982", "0.0001", "2024-05-01T12:10:03Z"), fix("0.038973", "0", "2024-05-01T12:10:04Z"),
         fix("0.039073", "0", "2024-05-01T12:10:05Z")});
     EXPECT_EQ(lineLengths(path), (std::vector<std::size_t> {2, 3, 2}));
     EXPECT_EQ(path[1][2].latitude, 0.020982);
@@ -50,7 +51,7 @@ TEST(DrivePath, BreaksOnlyBeyondFiveMinutesOrTwoKilometres)
 TEST(DrivePath, FollowsTimeNotTheOrderOfTheLog)
 {
     const DrivePath path = pathOf({fix("0.002", "0", "2024-05-01T12:00:02Z"), fix("0", "0", "2024-05-01T12:00:00Z"),
-        fix("0.001", "0", "2024-05-01T12:00:01Z")});
+        fix("0.001", "0.001", "2024-05-01T12:00:01Z")});
     ASSERT_EQ(lineLengths(path), (std::vector<std::size_t> {3}));
     EXPECT_EQ(path[0][0].latitude, 0);
     EXPECT_EQ(path[0][2].latitude, 0.002);
@@ -63,6 +64,23 @@ TEST(DrivePath, StandingStillIsOnePointAndNoGap)
     const DrivePath path = pathOf({fix("0", "0", "2024-05-01T12:00:00Z"), fix("0", "0", "2024-05-01T12:04:00Z"),
         fix("0", "0", "2024-05-01T12:08:00Z"), fix("0.001", "0", "2024-05-01T12:08:05Z")});
     EXPECT_EQ(lineLengths(path), (std::vector<std::size_t> {2}));
+}
+
+// A straight drive is drawn from its first fix to its last, a gap still
+// breaks it, and fixes at one place between two gaps are one vertex, which
+// draws no line.
+TEST(DrivePath, StraightDrivesAreTheirEndsAndGapsStillBreak)
+{
+    const DrivePath path = pathOf({fix("0", "0", "2024-05-01T12:00:00Z"), fix("0.001", "0", "2024-05-01T12:00:01Z"),
+        fix("0.002", "0", "2024-05-01T12:00:02Z"), fix("0.003", "0", "2024-05-01T12:00:03Z"),
+        fix("0.004", "0", "2024-05-01T12:06:00Z"), fix("0.004", "0", "2024-05-01T12:06:01Z"),
+        fix("0.004", "0", "2024-05-01T12:06:02Z"), fix("0.005", "0", "2024-05-01T12:12:00Z"),
+        fix("0.005", "0.001", "2024-05-01T12:12:01Z"), fix("0.005", "0.002", "2024-05-01T12:12:02Z")});
+    ASSERT_EQ(lineLengths(path), (std::vector<std::size_t> {2, 2}));
+    EXPECT_EQ(path[0][0].latitude, 0);
+    EXPECT_EQ(path[0][1].latitude, 0.003);
+    EXPECT_EQ(path[1][0].longitude, 0);
+    EXPECT_EQ(path[1][1].longitude, 0.002);
 }
 
 TEST(DrivePath, RecordsWithoutATimeDrawNothing)
@@ -83,7 +101,7 @@ TEST(DrivePath, LeavesOutWhatComesWithinAnExcludedArea)
     const DrivePath path =
         pathOf({fix("0", "0", "2024-05-01T12:00:00Z"), fix("0.001", "0", "2024-05-01T12:00:01Z"),
                    fix("0.005", "0", "2024-05-01T12:00:02Z"), fix("0.009", "0", "2024-05-01T12:00:03Z"),
-                   fix("0.010", "0", "2024-05-01T12:00:04Z"), fix("0.0185", "0", "2024-05-01T12:00:05Z"),
+                   fix("0.010", "0.0001", "2024-05-01T12:00:04Z"), fix("0.0185", "0", "2024-05-01T12:00:05Z"),
                    fix("0.0215", "0", "2024-05-01T12:00:06Z"), fix("0.0225", "0", "2024-05-01T12:00:07Z")},
             excluded);
     ASSERT_EQ(lineLengths(path), (std::vector<std::size_t> {2, 3, 2}));
@@ -117,23 +135,18 @@ TEST(DrivePathOutputs, KmlHasAFolderNamedPath)
     DetailedEarthDocumentBuilder builder("https://maps.example.net");
     builder.addPath(twoLines());
     builder.writeDocument(document);
-    EXPECT_NE(document.text().find("  <Style id=\"path\">\r\n"
-                                   "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
-                                   "  </Style>\r\n"
-                                   "  <Folder>\r\n"
-                                   "    <name>Path</name>\r\n"
-                                   "    <Placemark>\r\n"
-                                   "      <styleUrl>#path</styleUrl>\r\n"
-                                   "      <LineString><tessellate>1</tessellate><coordinates>151.2108,-33.8617 "
-                                   "151.21,-33.86</coordinates></LineString>\r\n"
-                                   "    </Placemark>\r\n"
-                                   "    <Placemark>\r\n"
-                                   "      <styleUrl>#path</styleUrl>\r\n"
-                                   "      <LineString><tessellate>1</tessellate><coordinates>-0.25,1.5 -0.5,1.25 "
-                                   "-0.75,1</coordinates></LineString>\r\n"
-                                   "    </Placemark>\r\n"
-                                   "  </Folder>\r\n"
-                                   "</Document>"),
+    EXPECT_NE(
+        document.text().find("  <Style id=\"path\">\r\n"
+                             "    <LineStyle><color>ffb0501e</color><width>3</width></LineStyle>\r\n"
+                             "  </Style>\r\n"
+                             "  <Folder>\r\n"
+                             "    <name>Path</name>\r\n"
+                             "    <Placemark><styleUrl>#path</styleUrl><LineString><tessellate>1</tessellate>"
+                             "<coordinates>151.2108,-33.8617 151.21,-33.86</coordinates></LineString></Placemark>\r\n"
+                             "    <Placemark><styleUrl>#path</styleUrl><LineString><tessellate>1</tessellate>"
+                             "<coordinates>-0.25,1.5 -0.5,1.25 -0.75,1</coordinates></LineString></Placemark>\r\n"
+                             "  </Folder>\r\n"
+                             "</Document>"),
         std::string::npos)
         << document.text();
 }

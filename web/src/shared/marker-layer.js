@@ -20,9 +20,9 @@
 // square only the one on top, so that a drive's shape and its kinds of
 // markers still read while the work stays bounded.
 //
-// The canvas reaches `padding` beyond the view on each side, as Leaflet's own
-// canvas does, so that a short pan shows markers before the redraw.
+// The canvas is shared/canvas-layer.js's.
 
+import { CanvasLayer } from "./canvas-layer.js";
 import { crowded } from "./crowding.js";
 import { MarkerKeys } from "./marker-keys.js";
 import { pictureBox, topmostAt } from "./marker-picture.js";
@@ -32,90 +32,43 @@ var kPictureLimit = 1000;
 var kMiniatureScale = 0.4;
 var kMiniatureCell = 10;
 
-export var MarkerLayer = L.Renderer.extend({
+export var MarkerLayer = CanvasLayer.extend({
     options: { padding: 0.1, pane: "markerPane" },
 
     initialize: function (store, actions) {
-        L.Renderer.prototype.initialize.call(this, {});
+        CanvasLayer.prototype.initialize.call(this, {});
         this._store = store;
         this._actions = actions;
         this._images = {};
-        this._frame = null;
         this._drawn = { miniature: false, slots: null };
         this._hovered = null;
         this._keys = new MarkerKeys(actions.press, actions.label);
     },
 
     onAdd: function (map) {
-        L.Renderer.prototype.onAdd.call(this, map);
+        CanvasLayer.prototype.onAdd.call(this, map);
         this._keys.attach(map.getPane(this.options.pane));
     },
 
     onRemove: function (map) {
         this._keys.detach();
-        L.Renderer.prototype.onRemove.call(this, map);
+        CanvasLayer.prototype.onRemove.call(this, map);
     },
 
     getEvents: function () {
-        var events = L.Renderer.prototype.getEvents.call(this);
+        var events = CanvasLayer.prototype.getEvents.call(this);
         events.click = this._onClick;
         events.mousemove = this._onMouseMove;
         events.mouseout = this._onMouseOut;
         return events;
     },
 
-    _initContainer: function () {
-        this._container = document.createElement("canvas");
-        this._ctx = this._container.getContext("2d");
-    },
-
-    _destroyContainer: function () {
-        L.Util.cancelAnimFrame(this._frame);
-        this._frame = null;
-        L.DomUtil.remove(this._container);
-        delete this._ctx;
-        delete this._container;
-    },
-
-    // Drawing happens in _update, after Leaflet's moves; there are no paths.
-    _updatePaths: function () {},
-
-    _update: function () {
-        if (this._map._animatingZoom && this._bounds)
-            return;
-        L.Renderer.prototype._update.call(this);
-        var bounds = this._bounds;
-        var size = bounds.getSize();
-        var ratio = L.Browser.retina ? 2 : 1;
-        L.DomUtil.setPosition(this._container, bounds.min);
-        this._container.width = ratio * size.x;
-        this._container.height = ratio * size.y;
-        this._container.style.width = size.x + "px";
-        this._container.style.height = size.y + "px";
-        this._ctx.setTransform(ratio, 0, 0, ratio, -ratio * bounds.min.x, -ratio * bounds.min.y);
-        this._draw();
-    },
-
-    // Leaflet's reset places the canvas at a fraction of a pixel, which
-    // blurs every picture; the canvas goes back to its whole pixel.
-    _reset: function () {
-        L.Renderer.prototype._reset.call(this);
-        L.DomUtil.setPosition(this._container, this._bounds.min);
-    },
-
     // Markers changed: one redraw in the next frame, however many changed.
     redrawSoon: function () {
-        var layer = this;
         // The miniatures on the canvas may name slots that no longer hold them.
         if (this._drawn.miniature)
             this._drawn = { miniature: false, slots: null };
-        if (this._frame !== null || !this._map)
-            return;
-        this._frame = L.Util.requestAnimFrame(function () {
-            layer._frame = null;
-            if (layer._map && layer._bounds && !layer._map._animatingZoom)
-                layer._draw();
-        });
+        CanvasLayer.prototype.redrawSoon.call(this);
     },
 
     // The map point of the marker in `slot`, in layer pixels at the zoom drawn.
@@ -150,9 +103,6 @@ export var MarkerLayer = L.Renderer.extend({
 
     _draw: function () {
         var bounds = this._bounds;
-        var ctx = this._ctx;
-        var size = bounds.getSize();
-        ctx.clearRect(bounds.min.x, bounds.min.y, size.x, size.y);
         var slots = this._slotsReaching(bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y);
         if (slots.length <= kPictureLimit && !crowded(this._worldPlaces(slots))) {
             slots = Uint32Array.from(slots).sort();
