@@ -28,12 +28,14 @@ CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
 (cd build-package && cpack -G DEB -B cpack)
 takePackage build-package/cpack 'tarnivo_*_amd64.deb'
 
-# The Windows build takes the expat sources that build-windows fetched, when
-# it did, instead of downloading them again.
-if [[ -d build-windows/expat-source && ! -e build-package-windows/expat-source ]]; then
-  mkdir -p build-package-windows
-  ln -s ../build-windows/expat-source build-package-windows/expat-source
-fi
+# The Windows build takes the sources of expat, SQLite and zlib that
+# build-windows fetched, when it did, instead of downloading them again.
+mkdir -p build-package-windows
+for source in expat-source sqlite-source zlib-source; do
+  if [[ -d build-windows/$source && ! -e build-package-windows/$source ]]; then
+    ln -s ../build-windows/$source build-package-windows/$source
+  fi
+done
 scripts/build-windows.sh build-package-windows -DCMAKE_BUILD_TYPE=Release -DTARNIVO_BUILD_TESTS=OFF
 (cd build-package-windows && cpack -G ZIP -B cpack)
 takePackage build-package-windows/cpack 'tarnivo-*-win64.zip'
