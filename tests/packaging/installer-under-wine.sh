@@ -16,7 +16,9 @@
 set -euo pipefail
 msi="$(realpath "$1")" files="$2" version="$3"
 work="$(mktemp -d)"
-trap 'WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+# Wine's server of the prefix is stopped before its folder goes, if it has
+# not ended by itself by then.
+trap 'WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 wine=(env -u DISPLAY -u WAYLAND_DISPLAY -u WINEPATH WINEPREFIX="$work/wine" WINEDEBUG=-all
   WINEDLLOVERRIDES=mscoree,mshtml= LANG=C.UTF-8 /usr/lib/wine/wine64)
 fail() {

@@ -25,8 +25,9 @@ msis=(dist/tarnivo-*-x64.msi)
 deb="${debs[0]}"
 zip="${zips[0]}"
 work="$(mktemp -d)"
-# Wine's server of the test's prefix is stopped before its folder goes.
-trap 'WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+# Wine's server of the test's prefix is stopped before its folder goes, if
+# it has not ended by itself by then.
+trap 'WINEPREFIX="$work/wine" /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 lintian --fail-on error --tag-display-limit 0 "$deb"
 lintianDone=$SECONDS
