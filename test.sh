@@ -28,7 +28,7 @@ expectSuites() {
 linuxSuites=(
   conversion_tests platform_tests site_base_tests output_tests app_tests convert_program_tests
   tarnivo-convert.ConvertsTheBundledExample robustness_tests windows_behaviour_tests
-  MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest
+  MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest tarnivo.ConvertsALogGivenAtStart
   web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits
 )
 
@@ -45,7 +45,7 @@ scripts/build-windows.sh build-windows -DTARNIVO_LINUX_BUILD="$PWD/build"
 windowsBuilt=$SECONDS
 expectSuites build-windows wine.WriteTestRegistry conversion_tests output_tests platform_tests site_base_tests \
   app_tests windows_behaviour_tests tarnivo-convert.ConvertsTheBundledExample tarnivo-convert.SameOutputAsLinux \
-  wine.PrepareDisplayPrefix win32_windows_tests
+  wine.PrepareDisplayPrefix win32_windows_tests tarnivo.ConvertsALogGivenAtStart
 ctest --test-dir build-windows --output-on-failure --timeout 300 -j "$(nproc)"
 echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SECONDS - windowsBuilt)) s"
 

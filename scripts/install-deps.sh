@@ -27,6 +27,8 @@ if ! command -v node >/dev/null; then
 fi
 if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(chromium xvfb xauth libxml2-dev clang libclang-rt-14-dev)
+  # Keys and clicks for the window programs on the virtual display.
+  packages+=(xdotool)
   # The layout check of ./test.sh, with the project's .clang-format, over
   # the files git tracks (a fresh Debian has no git).
   packages+=(clang-format git)
