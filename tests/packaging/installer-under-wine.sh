@@ -5,7 +5,7 @@
 #   own programs folder, with a Start menu shortcut and an entry in Apps and
 #   Features;
 # - the installed tarnivo-convert.exe converts the example;
-# - "Open with" offers Tarnivo for .ns1, .kivel, .csv and .netxml, and no
+# - "Open with" offers Tarnivo for .ns1, .kivel, .csv, .netxml and .kismet, and no
 #   ending's default program is taken;
 # - a later version installed over it leaves one version, its own;
 # - msiexec /x /qn removes every file it put there, the shortcut and the
@@ -47,7 +47,7 @@ mkdir "$work/converted"
 "${wine[@]}" "$installed/tarnivo-convert.exe" "$installed/examples/sydney-walk.kivel" -o "$work/converted" >/dev/null
 [[ -s "$work/converted/map.html" ]] || fail "the installed tarnivo-convert.exe wrote no map.html"
 
-for ending in .ns1 .kivel .csv .netxml; do
+for ending in .ns1 .kivel .csv .netxml .kismet; do
   regQuery "HKCU\\Software\\Classes\\$ending\\OpenWithProgids" | grep -q "Tarnivo.Log" ||
     fail "Open with offers no Tarnivo for $ending"
   if regQuery "HKCU\\Software\\Classes\\$ending" /ve | grep "REG_SZ" | grep -qv "(value not set)"; then
