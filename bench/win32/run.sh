@@ -34,3 +34,24 @@ rm -rf "$data/win32-out" "$data/qt-out" && mkdir -p "$data/win32-out" "$data/qt-
 onDisplay "$windows/bench/win32/win32-window-path-bench.exe" "$export_file" "$data/win32-out"
 printf 'qt (linux) '
 "$linux/bench/window-path-bench" "$export_file" "$data/qt-out"
+
+# A log of 100k access points given at start, as a double click gives it:
+# both programs on the same log, in turns, best of three.
+given="$data/given-at-start-100000.kivel"
+if [[ ! -f "$given" ]]; then
+  "$linux/bench/generate-export" 100000 "$given"
+  echo "a line that no export holds" >>"$given"
+fi
+cmake --build "$linux" --target tarnivo -j "$(nproc)" >/dev/null
+mkdir -p "$data/home"
+echo "== 100k access points given at start: start to window, notice answered to conversion reported"
+for _ in 1 2 3; do
+  printf 'win32 (wine) '
+  WINEPREFIX="$prefix" LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= BROWSER=true \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bench/win32/given-at-start.sh /usr/lib/wine/wine64 "$program" \
+    "Z:${given//\//\\}"
+  WINEPREFIX="$prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  printf 'qt (linux)   '
+  HOME="$data/home" QT_QPA_PLATFORM=xcb BROWSER=true xvfb-run -a -s "-screen 0 1280x1024x24" \
+    bench/win32/given-at-start.sh "$linux/app/tarnivo" "$given"
+done

@@ -32,50 +32,28 @@ stop() {
 }
 trap stop EXIT
 
-# Windows appear as slowly as a loaded machine starts the program.
-visibleWindow() {
-  { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; } | head -n 1
-}
-waitForWindow() {
-  for _ in $(seq 120); do
-    window="$(visibleWindow "$1")"
-    [[ -n $window ]] && return 0
-    kill -0 "$program" 2>/dev/null || fail "the program ended before showing \"$1\""
-    sleep 0.5
-  done
-  fail "no window \"$1\" appeared"
-}
-# The pointer over a window gives it the keyboard: no window manager runs.
-pressKeys() {
-  xdotool mousemove --window "$1" 10 10
-  sleep 0.3
-  shift
-  for key in "$@"; do
-    xdotool key "$key"
-    sleep 0.3
-  done
-}
+source "$(dirname "$0")/driving-windows.sh"
 
 # The notice before a conversion and the report after it, each answered.
-waitForWindow '^Tarnivo$'
+# The progress dialog between them bears the same title, and Enter would
+# cancel it: a window is answered once it has stayed a second, which the
+# conversion of a small log never takes.
+waitForWindow '^Tarnivo$' "$program" || fail "the program showed no message"
 while window="$(visibleWindow '^Tarnivo$')" && [[ -n $window ]]; do
-  pressKeys "$window" Return
   sleep 1
+  [[ $(visibleWindow '^Tarnivo$') == "$window" ]] && pressKeys "$window" Return && sleep 1
 done
 
-waitForWindow ': Tarnivo$'
+waitForWindow ': Tarnivo$' "$program" || fail "the program showed no main window"
 main="$window"
-pressKeys "$main" Tab Return
-for _ in $(seq 60); do
-  [[ -s $desktop/map.html ]] && break
-  sleep 0.5
+# Each command in the tab order after the instructions, and the file it saves.
+for file in map.html GoogleEarth.kml; do
+  pressKeys "$main" Tab Return
+  for _ in $(seq 60); do
+    [[ -s $desktop/$file ]] && break
+    sleep 0.5
+  done
+  [[ -s $desktop/$file ]] || fail "the command that saves $file wrote nothing on the desktop"
 done
-[[ -s $desktop/map.html ]] || fail "the map command wrote no map.html on the desktop"
-pressKeys "$main" Tab Return
-for _ in $(seq 60); do
-  [[ -s $desktop/GoogleEarth.kml ]] && break
-  sleep 0.5
-done
-[[ -s $desktop/GoogleEarth.kml ]] || fail "the Earth command wrote no GoogleEarth.kml on the desktop"
 grep -q '<Placemark>' "$desktop/GoogleEarth.kml" || fail "GoogleEarth.kml holds no access point"
 echo "window-given-a-log.sh: the window converted the log it was given and saved both files"
