@@ -16,4 +16,5 @@ trap 'rm -rf "$work"' EXIT
 cd "$files"
 find web -type f | LC_ALL=C sort |
   wixl-heat --prefix "" --directory-ref INSTALLDIR --component-group Site --var var.Files --win64 >"$work/site.wxs"
-wixl --arch x64 -D Version="$version" -D Files=. -D Win64=yes -o "$output" "$here/tarnivo.wxs" "$work/site.wxs"
+icon="$(realpath --relative-to=. "$here/../../windows/icons/tarnivo.ico")"
+wixl --arch x64 -D Version="$version" -D Files=. -D Icon="$icon" -D Win64=yes -o "$output" "$here/tarnivo.wxs" "$work/site.wxs"
