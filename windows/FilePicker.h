@@ -16,6 +16,11 @@ class MessageBoxes;
 inline constexpr const char* kPickerTitle = "OPEN FILES ENDING IN .KIVEL: EXPORT AS SUMMARY FROM NET STUMBLER";
 inline constexpr const char* kPickerOpenCaption = "Open";
 inline constexpr const char* kPickerCancelCaption = "Cancel";
+// The names that screen readers give the controls without a caption.
+inline constexpr const char* kDriveListName = "Drive";
+inline constexpr const char* kFolderListName = "Folders";
+inline constexpr const char* kFileListName = "Files";
+inline constexpr const char* kNameBoxName = "File name";
 // The file list shows the files whose names match this, in any letter case.
 inline constexpr const char* kExportPattern = "*.kivel";
 // Shown when Open is pressed, before the conversion starts.

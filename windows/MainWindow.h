@@ -14,6 +14,8 @@ class UserFolders;
 inline constexpr const char* kMainWindowTitle = "KIVEL: Tarnivo";
 inline constexpr const char* kOpenMenuItem = "Open";
 inline constexpr const char* kAboutMenuItem = "About";
+// The name that screen readers give the instructions.
+inline constexpr const char* kInstructionsName = "Instructions";
 inline constexpr const char* kMapCommandCaption = "Save and launch Google Map of WiFi Access Points (KIVEL)";
 inline constexpr const char* kEarthCommandCaption = "Save for use in Google Earth: outputs to  KML file on Desktop";
 

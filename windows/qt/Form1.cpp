@@ -90,7 +90,7 @@ void Form1::createControls()
     m_instructions->setTabChangesFocus(true);
     // Kept on purpose: the instructions can be edited, as they always could.
     m_instructions->setPlainText(QString::fromLatin1(kInstructions));
-    m_instructions->setAccessibleName(QStringLiteral("Instructions"));
+    m_instructions->setAccessibleName(QString::fromLatin1(kInstructionsName));
     m_instructions->installEventFilter(this);
 
     m_mapCommand = new QPushButton(QString::fromLatin1(kMapCommandCaption), client);

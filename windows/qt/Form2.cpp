@@ -104,11 +104,11 @@ void Form2::createControls()
     m_driveList = new QComboBox(this);
     m_driveList->setObjectName(QStringLiteral("Drive1"));
     m_driveList->setGeometry(8, 8, 217, 21);
-    m_driveList->setAccessibleName(QStringLiteral("Drive"));
+    m_driveList->setAccessibleName(QString::fromLatin1(kDriveListName));
     // On Linux a screen reader takes a combo box's name from the label it is
     // the buddy of, its own name being its value: a label that is not shown
     // names it without changing the window's look.
-    auto* driveLabel = new QLabel(QStringLiteral("Drive"), this);
+    auto* driveLabel = new QLabel(QString::fromLatin1(kDriveListName), this);
     driveLabel->setBuddy(m_driveList);
     driveLabel->setGeometry(0, 0, 0, 0);
     connect(m_driveList, &QComboBox::activated, this,
@@ -119,7 +119,7 @@ void Form2::createControls()
         m_behaviour.folderOpened(item->data(0, Qt::UserRole).value<std::size_t>());
     };
     m_folderList = folderList;
-    m_folderList->setAccessibleName(QStringLiteral("Folders"));
+    m_folderList->setAccessibleName(QString::fromLatin1(kFolderListName));
     m_folderList->setObjectName(QStringLiteral("Dir1"));
     m_folderList->setGeometry(8, 32, 217, 276);
     m_folderList->setHeaderHidden(true);
@@ -131,7 +131,7 @@ void Form2::createControls()
         [this](QTreeWidgetItem* item) { m_behaviour.folderOpened(item->data(0, Qt::UserRole).value<std::size_t>()); });
 
     m_fileList = new FileList(this);
-    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    m_fileList->setAccessibleName(QString::fromLatin1(kFileListName));
     m_fileList->setObjectName(QStringLiteral("File1"));
     m_fileList->setGeometry(232, 32, 249, 249);
     m_fileList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,7 +140,7 @@ void Form2::createControls()
     m_nameBox = new QLineEdit(this);
     m_nameBox->setObjectName(QStringLiteral("Text1"));
     m_nameBox->setGeometry(232, 8, 249, 19);
-    m_nameBox->setAccessibleName(QStringLiteral("File name"));
+    m_nameBox->setAccessibleName(QString::fromLatin1(kNameBoxName));
     m_nameBox->setReadOnly(true);
     m_nameBox->setAlignment(Qt::AlignCenter);
 

@@ -4,6 +4,7 @@
 #include "windows/win32/Button.h"
 #include "windows/win32/EditBox.h"
 #include "windows/win32/Form2.h"
+#include "windows/win32/Label.h"
 #include "windows/win32/TopWindow.h"
 #include "windows/win32/form3.h"
 
@@ -64,6 +65,9 @@ private:
     // Declared first, so that the controls go before their window, and the
     // picker and the box before the behaviour they report to.
     TopWindow m_window;
+    // The instructions' name for screen readers, which take it from the text
+    // just before them in the window's order: a label of no size.
+    Label m_Text3Name;
     EditBox m_Text3;
     Button m_Command1;
     Button m_Command2;

@@ -20,15 +20,20 @@ TopWindow::CreateArgs pickerWindow()
 } // namespace
 
 // The controls are made in their tab order: Open, Cancel, the drive list,
-// the folder list, the file list and the name box.
+// the folder list, the file list and the name box, each of the last four
+// after its name.
 Form2::Form2(const Scaling& scaling, FolderSource& folders, KeptOutput& output, MessageBoxes& messageBoxes,
     FilePickerOwner& owner, std::function<void()> closedByUser)
     : m_window(pickerWindow(), scaling)
     , m_Command1({&m_window, {312, 288, 81, 25}, toWide(kPickerOpenCaption)})
     , m_Command2({&m_window, {400, 288, 81, 25}, toWide(kPickerCancelCaption)})
+    , m_Drive1Name({&m_window, {8, 8, 0, 0}, toWide(kDriveListName)})
     , m_Drive1({&m_window, {8, 8, 217, 21}})
+    , m_Dir1Name({&m_window, {8, 32, 0, 0}, toWide(kFolderListName)})
     , m_Dir1({&m_window, {8, 32, 217, 276}, true})
+    , m_File1Name({&m_window, {232, 32, 0, 0}, toWide(kFileListName)})
     , m_File1({&m_window, {232, 32, 249, 249}})
+    , m_Text1Name({&m_window, {232, 8, 0, 0}, toWide(kNameBoxName)})
     , m_Text1({&m_window, {232, 8, 249, 19}, L"", false, true, true})
     , m_behaviour(*this, folders, output, messageBoxes, owner)
 {

@@ -4,6 +4,7 @@
 #include "windows/win32/Button.h"
 #include "windows/win32/DropDownList.h"
 #include "windows/win32/EditBox.h"
+#include "windows/win32/Label.h"
 #include "windows/win32/ListBox.h"
 #include "windows/win32/TopWindow.h"
 
@@ -40,9 +41,16 @@ private:
     TopWindow m_window;
     Button m_Command1;
     Button m_Command2;
+    // Screen readers name a control without a caption after the text just
+    // before it in the window's order: a label of no size there names it
+    // without changing the window's look.
+    Label m_Drive1Name;
     DropDownList m_Drive1;
+    Label m_Dir1Name;
     ListBox m_Dir1;
+    Label m_File1Name;
     ListBox m_File1;
+    Label m_Text1Name;
     EditBox m_Text1;
     FilePicker m_behaviour;
 };

@@ -29,7 +29,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace tarnivo;
@@ -209,6 +211,29 @@ TEST_F(Win32Windows, EnterOpensTheHighlightedFolder)
     pressKey(picker.Dir1(), VK_RETURN);
     ASSERT_EQ(picker.File1().rowCount(), 1u);
     EXPECT_EQ(picker.File1().rowText(0), kExportName);
+}
+
+// Screen readers name a control without a caption after the text just
+// before it in the window's order, as long as that text is shown.
+TEST_F(Win32Windows, ControlsWithoutCaptionsAreNamedForScreenReaders)
+{
+    chooseMenuItem(m_form1->window(), Form1::kOpenItem);
+    Form2& picker = *m_form1->picker();
+    const std::pair<const Wnd*, const char*> named[] = {{&m_form1->Text3(), kInstructionsName},
+        {&picker.Drive1(), kDriveListName}, {&picker.Dir1(), kFolderListName}, {&picker.File1(), kFileListName},
+        {&picker.Text1(), kNameBoxName}};
+    for (const auto& [control, name] : named) {
+        SCOPED_TRACE(name);
+        const HWND label = GetWindow(control->handle(), GW_HWNDPREV);
+        ASSERT_NE(label, nullptr);
+        wchar_t className[16] {};
+        GetClassNameW(label, className, 16);
+        EXPECT_STREQ(className, L"Static");
+        wchar_t text[32] {};
+        GetWindowTextW(label, text, 32);
+        EXPECT_EQ(std::wstring(text), toWide(name));
+        EXPECT_TRUE(IsWindowVisible(label));
+    }
 }
 
 // tarnivo.exe FILE: the log is converted once the window is up, behind the
