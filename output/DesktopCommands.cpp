@@ -53,21 +53,28 @@ Failure saveTextFile(const std::string& folder, const char* fileName, const Text
     return {};
 }
 
-Failure saveAndLaunchMap(const UserFolders& folders, const TextWriter& writePage, Opener& opener)
+Failure saveAndLaunchMap(
+    const UserFolders& folders, const TextWriter& writePage, Opener& opener, const SaveRunner& runSave)
 {
     const std::string folder = outputFolder(folders);
     if (folder.empty())
         return noFolderFor(kMapFileName);
-    if (Failure failure = saveTextFile(folder, kMapFileName, writePage))
+    Failure failure;
+    runSave([&] { failure = saveTextFile(folder, kMapFileName, writePage); });
+    if (failure)
         return failure;
     opener.open(outputPath(folder, kMapFileName));
     return {};
 }
 
-Failure saveForGoogleEarth(const UserFolders& folders, const TextWriter& writeDocument)
+Failure saveForGoogleEarth(const UserFolders& folders, const TextWriter& writeDocument, const SaveRunner& runSave)
 {
     const std::string folder = outputFolder(folders);
-    return folder.empty() ? noFolderFor(kEarthFileName) : saveTextFile(folder, kEarthFileName, writeDocument);
+    if (folder.empty())
+        return noFolderFor(kEarthFileName);
+    Failure failure;
+    runSave([&] { failure = saveTextFile(folder, kEarthFileName, writeDocument); });
+    return failure;
 }
 
 } // namespace tarnivo

@@ -32,11 +32,19 @@ using TextWriter = std::function<Failure(TextSink& sink)>;
 // earlier file whole or not at all.
 Failure saveTextFile(const std::string& folder, const char* fileName, const TextWriter& writeText);
 
-// The map command: saves the page as "map.html" and opens it in the default
-// browser. A page that could not be saved is not opened.
-Failure saveAndLaunchMap(const UserFolders& folders, const TextWriter& writePage, Opener& opener);
+// Runs a save where its caller wants it run, and returns once it has ended:
+// a window runs it off its own thread, so as to keep repainting.
+using SaveRunner = std::function<void(const std::function<void()>& save)>;
+inline void runHere(const std::function<void()>& save) { save(); }
 
-// The Earth command: saves the document as "GoogleEarth.kml".
-Failure saveForGoogleEarth(const UserFolders& folders, const TextWriter& writeDocument);
+// The map command: saves the page as "map.html" through runSave and then
+// opens it in the default browser, on the caller's thread. A page that could
+// not be saved is not opened.
+Failure saveAndLaunchMap(
+    const UserFolders& folders, const TextWriter& writePage, Opener& opener, const SaveRunner& runSave = runHere);
+
+// The Earth command: saves the document as "GoogleEarth.kml" through runSave.
+Failure saveForGoogleEarth(
+    const UserFolders& folders, const TextWriter& writeDocument, const SaveRunner& runSave = runHere);
 
 } // namespace tarnivo

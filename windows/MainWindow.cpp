@@ -32,22 +32,23 @@ void MainWindow::aboutChosen() { m_view.showAboutBox(); }
 
 void MainWindow::mapCommandPressed()
 {
-    m_view.showBusy(true);
     const Failure failure = saveAndLaunchMap(
-        m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener);
-    m_view.showBusy(false);
+        m_userFolders, [this](TextSink& page) { return m_output.writeMapPage(page); }, m_opener, savingRunner());
     if (failure)
         m_messageBoxes.showMessage(writeFailureMessage(failure));
 }
 
 void MainWindow::earthCommandPressed()
 {
-    m_view.showBusy(true);
-    const Failure failure =
-        saveForGoogleEarth(m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); });
-    m_view.showBusy(false);
+    const Failure failure = saveForGoogleEarth(
+        m_userFolders, [this](TextSink& document) { return m_output.writeEarthDocument(document); }, savingRunner());
     if (failure)
         m_messageBoxes.showMessage(writeFailureMessage(failure));
+}
+
+SaveRunner MainWindow::savingRunner()
+{
+    return [this](const std::function<void()>& save) { m_view.runBusy(save); };
 }
 
 void MainWindow::closed()

@@ -3,6 +3,9 @@
 #include "windows/FilePicker.h"
 #include "windows/KeptOutput.h"
 
+#include "output/DesktopCommands.h"
+
+#include <functional>
 #include <string>
 
 namespace tarnivo {
@@ -61,10 +64,11 @@ public:
     virtual void unloadAboutBox() = 0;
     // Ends the program at once: no further event is handled.
     virtual void endProgram() = 0;
-    // Shows, while busy, that the program is at work on the window's own
-    // thread (a save of a large map takes seconds), and afterwards that it
-    // is not.
-    virtual void showBusy(bool busy) = 0;
+    // Runs work (a save, which takes seconds for a large map) on a thread of
+    // its own, while the window shows the wait cursor and keeps repainting;
+    // the keys and clicks given meanwhile wait until it has ended. Returns
+    // once it has; what work threw is thrown here.
+    virtual void runBusy(const std::function<void()>& work) = 0;
 };
 
 // The main window's behaviour: the menu items Open and About, the map and
@@ -108,6 +112,9 @@ public:
     MessageBoxes& messageBoxes() { return m_messageBoxes; }
 
 private:
+    // Saves through the view's runBusy.
+    SaveRunner savingRunner();
+
     MainWindowView& m_view;
     const UserFolders& m_userFolders;
     Opener& m_opener;

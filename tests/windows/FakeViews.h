@@ -212,7 +212,11 @@ public:
     int aboutBoxesMade = 0;
 
     void showProgress(const std::string& label, ConversionTask& task) override { show(label, task); }
-    void showBusy(bool busy) override { calls.push_back(busy ? "busy" : "idle"); }
+    void runBusy(const std::function<void()>& work) override
+    {
+        calls.push_back("busy");
+        work();
+    }
     void setMapCommandEnabled(bool enabled) override
     {
         mapEnabled = enabled;

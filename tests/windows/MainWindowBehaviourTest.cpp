@@ -91,10 +91,10 @@ TEST(MainWindow, OpenPickConvertAndSave)
     EXPECT_EQ(run.view.calls, (Calls {"minimise", "showPicker", "map on", "earth on", "restore"}));
     EXPECT_TRUE(run.picker().view.hidden);
 
-    // The save holds the window's thread: the window shows it is busy.
+    // The save runs while the window shows it is busy.
     run.view.calls.clear();
     run.mainWindow.mapCommandPressed();
-    EXPECT_EQ(run.view.calls, (Calls {"busy", "idle"}));
+    EXPECT_EQ(run.view.calls, (Calls {"busy"}));
     EXPECT_NE(run.desktopFile(kMapFileName).find("homenet"), std::string::npos);
     EXPECT_EQ(run.opener.opened, Calls {outputPath(run.desktop, kMapFileName)});
     run.mainWindow.earthCommandPressed();

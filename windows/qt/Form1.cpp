@@ -1,5 +1,6 @@
 #include "windows/qt/Form1.h"
 
+#include "windows/BackgroundWork.h"
 #include "windows/qt/EnterPressesButton.h"
 #include "windows/qt/Form2.h"
 #include "windows/qt/ProgramIcon.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace tarnivo {
 
@@ -227,15 +230,21 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void Form1::showBusy(bool busy)
+void Form1::runBusy(const std::function<void()>& work)
 {
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        // The cursor shows before the save holds the thread.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    BackgroundWork background(work);
+    // The window repaints meanwhile; the input waits until the work's end.
+    QEventLoop loop;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &loop, [&] {
+        if (background.finished())
+            loop.quit();
+    });
+    ticker.start(kBusyPollMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QApplication::restoreOverrideCursor();
+    background.finish();
 }
 
 } // namespace tarnivo

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <string>
 
 class QPlainTextEdit;
@@ -36,6 +37,10 @@ public:
     // A log given when the program starts: see MainWindow::openFile.
     void openFile(const std::string& path) { m_behaviour.openFile(path); }
 
+    // Work that takes seconds (the commands' saves): see
+    // MainWindowView::runBusy.
+    void runBusy(const std::function<void()>& work) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // A log file dropped on the window is opened as one given at start.
@@ -62,7 +67,6 @@ private:
     void unloadAboutBox() override;
     void endProgram() override;
     void showProgress(const std::string& label, ConversionTask& task) override;
-    void showBusy(bool busy) override;
 
     std::string m_siteBase;
     Opener& m_opener;

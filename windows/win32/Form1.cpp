@@ -1,6 +1,7 @@
 #include "windows/win32/Form1.h"
 
 #include "platform/windows/WideText.h"
+#include "windows/BackgroundWork.h"
 #include "windows/win32/MenuBar.h"
 #include "windows/win32/ProgressDialog.h"
 
@@ -138,12 +139,20 @@ void Form1::showProgress(const std::string& label, ConversionTask& task)
     ProgressDialog::run(m_window.handle(), m_window.scaling(), label, task);
 }
 
-void Form1::showBusy(bool busy)
+void Form1::runBusy(const std::function<void()>& work)
 {
-    if (busy)
-        m_cursorBeforeBusy = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    else
-        SetCursor(m_cursorBeforeBusy ? m_cursorBeforeBusy : LoadCursorW(nullptr, IDC_ARROW));
+    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    BackgroundWork background(work);
+    // Only the paints and the messages other threads send are handed out
+    // meanwhile: the input waits in the queue, so the cursor stays as set.
+    while (!background.finished()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kBusyPollMs, QS_PAINT | QS_SENDMESSAGE);
+        MSG message {};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+            DispatchMessageW(&message);
+    }
+    SetCursor(before ? before : LoadCursorW(nullptr, IDC_ARROW));
+    background.finish();
 }
 
 } // namespace tarnivo

@@ -8,6 +8,7 @@
 #include "windows/win32/TopWindow.h"
 #include "windows/win32/form3.h"
 
+#include <functional>
 #include <memory>
 
 namespace tarnivo {
@@ -56,7 +57,7 @@ public:
     void unloadAboutBox() override;
     void endProgram() override;
     void showProgress(const std::string& label, ConversionTask& task) override;
-    void showBusy(bool busy) override;
+    void runBusy(const std::function<void()>& work) override;
 
 private:
     void fitFontToControls();
@@ -75,7 +76,6 @@ private:
     MainWindow m_behaviour;
     std::unique_ptr<Form2> m_picker;
     std::unique_ptr<form3> m_aboutBox;
-    HCURSOR m_cursorBeforeBusy = nullptr;
 };
 
 } // namespace tarnivo

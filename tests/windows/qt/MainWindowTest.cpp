@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 using namespace tarnivo;
 
 // The main window as the user drives it, with the picker where the two meet.
@@ -40,6 +45,7 @@ private slots:
     void closingThePickerGivesAFreshOne();
     void mapCommandSavesThePageAndOpensIt();
     void earthCommandSavesTheDocument();
+    void windowRepaintsWhileBusy();
     void saveFailureNamesPathAndReason_data();
     void saveFailureNamesPathAndReason();
     void aboutShowsOneBox();
@@ -399,6 +405,49 @@ void MainWindowTest::droppedLogIsOpened()
     QCoreApplication::sendEvent(&mainWindow(), &drop);
     QTRY_VERIFY(command("Command1")->isEnabled());
     QCOMPARE(shownMessages(), QStringList {kConversionNotice});
+}
+
+namespace {
+
+// Counts the paints of the widget it watches, from any thread.
+class PaintCounter : public QObject {
+public:
+    std::atomic<int> paints {0};
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// A save of a large map takes seconds off the window's thread: the window
+// repaints meanwhile, and what the save threw reaches the window's thread.
+void MainWindowTest::windowRepaintsWhileBusy()
+{
+    QWidget* instructions = control<QPlainTextEdit>(&mainWindow(), "Text3")->viewport();
+    PaintCounter counter;
+    instructions->installEventFilter(&counter);
+    Form1& view = mainWindow();
+    int paintsWhileBusy = 0;
+    view.runBusy([&] {
+        // Asked from the work's thread, done on the window's.
+        QMetaObject::invokeMethod(
+            instructions, [instructions] { instructions->update(); }, Qt::QueuedConnection);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (counter.paints == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        paintsWhileBusy = counter.paints;
+    });
+    QVERIFY(paintsWhileBusy > 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, view.runBusy([] { throw std::runtime_error("disk gone"); }));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -211,6 +212,24 @@ TEST_F(Win32Windows, EnterOpensTheHighlightedFolder)
     pressKey(picker.Dir1(), VK_RETURN);
     ASSERT_EQ(picker.File1().rowCount(), 1u);
     EXPECT_EQ(picker.File1().rowText(0), kExportName);
+}
+
+// A save of a large map takes seconds off the window's thread: the window
+// repaints meanwhile, and what the save threw reaches the window's thread.
+TEST_F(Win32Windows, WindowRepaintsWhileBusy)
+{
+    const HWND instructions = m_form1->Text3().handle();
+    bool paintedWhileBusy = false;
+    m_form1->runBusy([&] {
+        InvalidateRect(instructions, nullptr, TRUE);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!paintedWhileBusy && std::chrono::steady_clock::now() < deadline) {
+            paintedWhileBusy = !GetUpdateRect(instructions, nullptr, FALSE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_TRUE(paintedWhileBusy);
+    EXPECT_THROW(m_form1->runBusy([] { throw std::runtime_error("disk gone"); }), std::runtime_error);
 }
 
 // Screen readers name a control without a caption after the text just
