@@ -9,6 +9,9 @@ class Opener;
 class ProgramStarter;
 class Registry;
 
+// Kept on purpose: the About box's texts, its title "About MyApp" and the
+// disclaimer "Warning: ..." among them, are the program's own as they have
+// always read; they are not placeholders to fill in.
 inline constexpr const char* kAboutBoxTitle = "About MyApp";
 inline constexpr const char* kDonateCaption = "Donate";
 inline constexpr const char* kOkCaption = "OK";

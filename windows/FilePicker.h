@@ -71,6 +71,8 @@ public:
 // selected, and the commands Open, which converts the selected file into the
 // run's output, and Cancel. Its state (drive, folder, files, selection, name
 // box) lives as long as the picker; hiding it keeps it.
+// Kept on purpose: the picker has no default button, and Escape in it does
+// nothing (Cancel is pressed, not keyed); Enter presses the focused button.
 class FilePicker {
 public:
     FilePicker(FilePickerView& view, FolderSource& folders, KeptOutput& output, MessageBoxes& messageBoxes,

@@ -3,6 +3,7 @@
 #include "windows/BackgroundWork.h"
 #include "windows/qt/EnterPressesButton.h"
 #include "windows/qt/Form2.h"
+#include "windows/qt/KeyboardMenuBarStyle.h"
 #include "windows/qt/ProgramIcon.h"
 #include "windows/qt/ProgressDialog.h"
 #include "windows/qt/form3.h"
@@ -69,6 +70,9 @@ Form2* Form1::picker() const { return m_picker; }
 
 void Form1::createMenu()
 {
+    auto* style = new KeyboardMenuBarStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
     QAction* open = menuBar()->addAction(QString::fromLatin1(kOpenMenuItem));
     open->setObjectName(QStringLiteral("open"));
     connect(open, &QAction::triggered, this, [this] { m_behaviour.openChosen(); });

@@ -145,6 +145,10 @@ void form3::createControls()
 
     m_title = makeLabel(this, "title", QRect(16, 16, 259, 32));
     m_lblVersion = makeLabel(this, "lblVersion", QRect(16, 56, 259, 15));
+    // One line in a label hardly taller than it: a framed label's text is
+    // indented from its top edge too when it is aligned there, and at 2x
+    // it then reached the lower border.
+    m_lblVersion->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_Command1 = makeCommand(this, look, "Command1", kDonateCaption, QRect(8, 168, 84, 23), kDonateFace);
     m_Command1->setDefault(true);

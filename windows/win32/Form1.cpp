@@ -29,6 +29,7 @@ TopWindow::CreateArgs mainWindow()
 Form1::Form1(const Scaling& scaling, const Services& services)
     : m_window(mainWindow(), scaling)
     , m_Text3Name({&m_window, {8, 0, 0, 0}, toWide(kInstructionsName)})
+    // Kept on purpose: the instructions can be edited, as they always could.
     , m_Text3({&m_window, {8, 0, 305, 193}, toWide(kInstructions), true})
     , m_Command1({&m_window, {8, 200, 305, 33}, toWide(kMapCommandCaption)})
     , m_Command2({&m_window, {8, 232, 305, 33}, toWide(kEarthCommandCaption)})

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tarnivo;
@@ -56,6 +57,8 @@ private slots:
     void aboutTwiceGivesOneBox();
     void aboutAfterOkGivesFreshBox();
     void separatorAndFacesAreDrawn();
+    void oneLineTextsClearTheirBorders_data();
+    void oneLineTextsClearTheirBorders();
 
 private:
     form3* showBox();
@@ -340,6 +343,40 @@ void AboutBoxTest::separatorAndFacesAreDrawn()
     QCOMPARE(pixel(30, 171), QColor(222, 248, 239)); // the faces, above the captions
     QCOMPARE(pixel(140, 171), QColor(192, 192, 255));
     QCOMPARE(pixel(230, 171), QColor(192, 192, 255));
+}
+
+void AboutBoxTest::oneLineTextsClearTheirBorders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("title") << "title";
+    QTest::newRow("version") << "lblVersion";
+}
+
+// A one-line label's text keeps a row of its background clear above and
+// below it, inside the label's border, at any scale of the screen (CTest
+// runs this at 2x too).
+void AboutBoxTest::oneLineTextsClearTheirBorders()
+{
+    QFETCH(QString, name);
+    showBox();
+    auto* label = control<QLabel>(m_box, qPrintable(name));
+    const QImage image = label->grab().toImage();
+    const int scale = int(image.devicePixelRatio());
+    const QColor background = label->palette().color(QPalette::Window);
+    const auto inkIn = [&](int y) {
+        int ink = 0;
+        for (int x = 2 * scale; x < image.width() - 2 * scale; ++x)
+            ink += image.pixelColor(x, y) != background;
+        return ink;
+    };
+    const int width = image.width() - 4 * scale;
+    // From each edge, past the border's rows, which are ink all along.
+    for (const auto& [edge, step] : {std::pair {0, 1}, std::pair {image.height() - 1, -1}}) {
+        int y = edge;
+        while (inkIn(y) > width * 9 / 10)
+            y += step;
+        QVERIFY2(inkIn(y) == 0, qPrintable(QStringLiteral("ink on row %1 of %2").arg(y).arg(image.height())));
+    }
 }
 
 QTEST_MAIN(AboutBoxTest)

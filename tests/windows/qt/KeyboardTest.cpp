@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void cleanup() { m_run.reset(); }
 
     void fromStartToAWrittenMapWithoutTheMouse();
+    void altHighlightsTheMenuItemsAndEnterChoosesOne();
     void downUpHomeAndEndStartFromTheFirstFile_data();
     void downUpHomeAndEndStartFromTheFirstFile();
     void everyControlHasAName_data();
@@ -70,6 +72,27 @@ void KeyboardTest::fromStartToAWrittenMapWithoutTheMouse()
     QFile page(m_run->desktopFolder() + "/map.html");
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("parkwifi"));
+}
+
+// Alt takes the keyboard to the menu bar, which shows the item the arrows
+// reach as it shows one under the mouse; Enter chooses it.
+void KeyboardTest::altHighlightsTheMenuItemsAndEnterChoosesOne()
+{
+    QMenuBar* menuBar = mainWindow().menuBar();
+    QAction* open = menuBar->actions().at(0);
+    QAction* about = menuBar->actions().at(1);
+    const QRect openPlace = menuBar->actionGeometry(open);
+    const QImage plain = menuBar->grab().toImage().copy(openPlace);
+
+    press(control<QPlainTextEdit>(&mainWindow(), "Text3"), Qt::Key_Alt);
+    QCOMPARE(menuBar->activeAction(), open);
+    QVERIFY(menuBar->grab().toImage().copy(openPlace) != plain);
+    QTest::keyClick(menuBar, Qt::Key_Right);
+    QCOMPARE(menuBar->activeAction(), about);
+    QVERIFY(menuBar->grab().toImage().copy(openPlace) == plain);
+    QTest::keyClick(menuBar, Qt::Key_Left);
+    QTest::keyClick(menuBar, Qt::Key_Return);
+    QVERIFY(m_run->mainWindow().picker());
 }
 
 void KeyboardTest::downUpHomeAndEndStartFromTheFirstFile_data()
