@@ -32,7 +32,11 @@ linuxSuites=(
   web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits
 )
 
-scripts/build.sh build
+# Built as the Debian package is, which is made from this build at the end.
+(
+  source scripts/debian-build-flags.sh
+  scripts/build.sh build -DCMAKE_INSTALL_PREFIX=/usr
+)
 expectSuites build "${linuxSuites[@]}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
@@ -56,11 +60,12 @@ scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=
 expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus
 ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"
 
-# The release files, built by scripts/package.sh into dist/, tried as their
-# users meet them: a fresh Debian 12 root installs the package, and the
-# Windows zip runs under Wine from an empty folder.
+# The release files, packaged by scripts/package.sh into dist/ from the
+# Linux and the Windows build above, tried as their users meet them: a fresh
+# Debian 12 root installs the package, and the Windows zip runs under Wine
+# from an empty folder.
 packagesStart=$SECONDS
-scripts/package.sh
+scripts/package.sh build build-windows
 packagesBuilt=$SECONDS
 tests/packaging/smoke-test.sh
 echo "Packages: built in $((packagesBuilt - packagesStart)) s, smoke test $((SECONDS - packagesBuilt)) s"

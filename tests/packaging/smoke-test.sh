@@ -47,11 +47,7 @@ debianDone=$SECONDS
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && unzip -q "$OLDPWD/$zip")
 folder="$(echo "$work"/unpacked/tarnivo-*-win64)"
-expected=(tarnivo-convert.exe README.txt LICENSE.txt web/google.js examples/sydney-walk.kivel)
-# tarnivo.exe once the Windows build makes the window program.
-if cmake --build build-package-windows --target help | grep -qx '\.\.\. tarnivo'; then
-  expected+=(tarnivo.exe)
-fi
+expected=(tarnivo.exe tarnivo-convert.exe README.txt LICENSE.txt web/google.js examples/sydney-walk.kivel)
 for file in "${expected[@]}"; do
   [[ -f $folder/$file ]] || {
     echo "smoke-test.sh: $zip holds no $file" >&2
