@@ -2,20 +2,47 @@
 
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
+#include "conversion/model/LogFigures.h"
+#include "conversion/model/Sighting.h"
+
+#include <string_view>
 
 namespace tarnivo {
 
 // Where a conversion hands its records: the builders of one set of outputs,
-// each writing into the sinks of its files.
+// each writing into the sinks of its files. What an output does not need it
+// leaves to the defaults, which do nothing.
 class RecordOutputs {
 public:
     virtual ~RecordOutputs() = default;
     // Whether the outputs show what the logs tell beyond position, name and
-    // MAC, the makers' names and the drive path among it: only then does a
-    // conversion look the makers up and draw the path.
+    // MAC, the makers' names among it: only then does a conversion look the
+    // makers up.
     virtual bool detailed() const = 0;
+    // Whether the outputs draw the drive path: only then does a conversion
+    // keep its points.
+    virtual bool drawsPath() const { return detailed(); }
+    // Whether the outputs take each sighting as it is read (addSighting).
+    virtual bool takesSightings() const { return false; }
+
+    // A log starts; fileName as the user named it, "-" for standard input.
+    virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
+    // One sighting of an access point, as read, before records are merged:
+    // accessPoint is its record's details (the MAC alone where the log keeps
+    // sightings apart from records). Sightings the exclude list names are
+    // left out.
+    virtual void addSighting(const ApDetails& accessPoint, const Sighting& sighting)
+    {
+        static_cast<void>(accessPoint);
+        static_cast<void>(sighting);
+    }
+    // A log was read; what it gave.
+    virtual void endLog(const LogFigures& figures) { static_cast<void>(figures); }
+
     // Adds one record, numbered already.
     virtual void add(const ApRecord& record) = 0;
+    // An access point that the exclude list left out, in place of add().
+    virtual void addExcluded(const ApRecord& record) { static_cast<void>(record); }
     // Adds the drive path, after the last record.
     virtual void addPath(const DrivePath& path) = 0;
     // Completes the files; call once, after the last record.
