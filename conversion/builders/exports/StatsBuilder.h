@@ -18,15 +18,16 @@ namespace tarnivo {
  *    "access_points_shown": 13,
  *    "by_class": {"open": 4, ...}, "by_band": {"2.4 GHz": 10, "5 GHz": 2, "unknown": 1},
  *    "by_channel": {"1": 3, ...}, "by_vendor": {"Cisco Systems, Inc": 5, "(random MAC)": 1, "(unknown)": 2},
- *    "top_names": [{"name": "linksys", "count": 3}, ...],
+ *    "top_names": {"linksys": 3, "NETGEAR": 2, ...},
  *    "files": [{"file": "drive.csv", "records_taken": 16, "lines_skipped": 1, "left_out": {...},
  *               "times_not_read": 0}, ...]}
  *
  * The first figures are those of the summary line; the by_ counts are over
  * the access points shown (with one record per access point, the access
  * points; else the records), as the detailed page's legend counts them,
- * largest first, channels in their order. Logs that were refused are not
- * among the files.
+ * largest first, channels in their order; top_names holds the ten most
+ * common names of networks that broadcast one. Logs that were refused are
+ * not among the files.
  */
 class StatsBuilder : public RecordOutputs {
 public:
