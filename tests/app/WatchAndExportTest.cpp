@@ -3,6 +3,8 @@
 #include "output/ExportFiles.h"
 #include "output/OutputFiles.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/KismetLogWriter.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -142,6 +144,23 @@ TEST_F(WatchAndExport, RefusesAnExportItDoesNotKnow)
     EXPECT_EQ(run.err,
         "tarnivo-convert: --export needs wigle-csv, gpx, stats or sightings, not kml\n"
         "Usage: tarnivo-convert FILE... [-o DIR]\n");
+}
+
+// Where a log keeps each sighting apart from its access points, as Kismet's
+// packets, those are the sightings, and the record that sums them up is
+// none; merging records changes nothing of them.
+TEST_F(WatchAndExport, TakesTheSightingsALogKeeps)
+{
+    const std::string log = path("Kismet-20231114-22-13-20-1.kismet");
+    writeTestFile(log, kismetTestLogBytes(kismetSampleLog(10)));
+    for (const char* mode : {"--details", "--one-per-ap"}) {
+        ASSERT_EQ(convert({mode, "--export", "sightings", log, "-o", path("out")}).status, 0);
+        const std::string sightings = output("sightings.geojsonl");
+        // The access points' packets with a fix: three, two and two.
+        EXPECT_EQ(occurrences(sightings, "\r\n"), 7u) << mode; // each line ends, the last with the file
+        EXPECT_EQ(occurrences(sightings, "\"signal_dbm\": -65, \"time\": \"2023-11-14T22:14:30Z\""), 1u) << sightings;
+        EXPECT_EQ(occurrences(sightings, "\"name\": \"Free Wi-Fi\""), 2u) << sightings;
+    }
 }
 
 // A file of the set that cannot be written fails the run, and every file
