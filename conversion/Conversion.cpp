@@ -30,8 +30,10 @@ Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
     , m_excluded(std::move(choices.excluded))
     , m_watched(std::move(choices.watched))
 {
-    if (choices.onePerAccessPoint)
+    if (choices.onePerAccessPoint) {
         m_onePerAccessPoint.emplace(*choices.onePerAccessPoint);
+        m_outputs.mergeRecords();
+    }
 }
 
 ConversionReport Conversion::ConvertSummary(
@@ -134,8 +136,8 @@ void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
 // Hands a sighting to the outputs, marked when the watch list names it,
 // unless the exclude list names its access point or its place. With one
 // record per access point, a MAC is known to be excluded or watched for
-// another record's name only from that record on: sightings are not held
-// back for it.
+// another record's name only from that record on: the outputs hear of it
+// with the access points (RecordOutputs::mergeRecords).
 void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
 {
     const bool knownMac = !accessPoint.mac.empty();

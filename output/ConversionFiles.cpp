@@ -34,7 +34,8 @@ ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_
     auto combined = std::make_unique<CombinedOutputs>();
     combined->append(std::move(files.outputs));
     for (const ExportFile* file : exports) {
-        combined->append(file->makeBuilder(output.add(file->fileName)));
+        TextSink& sink = output.add(file->fileName);
+        combined->append(file->makeBuilder(sink, output.spoolsFor(sink)));
         files.fileNames.push_back(file->fileName);
     }
     files.outputs = std::move(combined);

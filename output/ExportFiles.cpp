@@ -9,9 +9,15 @@ namespace tarnivo {
 
 namespace {
 
-template <typename Builder> std::unique_ptr<RecordOutputs> makeBuilder(TextSink& sink)
+template <typename Builder> std::unique_ptr<RecordOutputs> makeBuilder(TextSink& sink, TextSpools&)
 {
     return std::make_unique<Builder>(sink);
+}
+
+// Sightings wait in a spool when records are merged.
+template <> std::unique_ptr<RecordOutputs> makeBuilder<SightingsBuilder>(TextSink& sink, TextSpools& spools)
+{
+    return std::make_unique<SightingsBuilder>(sink, spools);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "conversion/builders/RecordOutputs.h"
 #include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 
 #include <array>
 #include <memory>
@@ -18,7 +19,9 @@ struct ExportFile {
     const char* name; // as --export names it
     const char* fileName;
     const char* description; // for the help: the file and what it holds, at most 48 characters
-    std::unique_ptr<RecordOutputs> (*makeBuilder)(TextSink& sink);
+    // The builder of the file, writing into sink and keeping what waits
+    // for later in spools.
+    std::unique_ptr<RecordOutputs> (*makeBuilder)(TextSink& sink, TextSpools& spools);
 };
 
 const std::array<ExportFile, 4>& exportFiles();

@@ -23,6 +23,12 @@ bool CombinedOutputs::drawsPath() const
 
 bool CombinedOutputs::takesSightings() const { return !m_sightingOutputs.empty(); }
 
+void CombinedOutputs::mergeRecords()
+{
+    for (const auto& outputs : m_outputs)
+        outputs->mergeRecords();
+}
+
 void CombinedOutputs::startLog(std::string_view fileName)
 {
     for (const auto& outputs : m_outputs)

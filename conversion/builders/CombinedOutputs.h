@@ -16,6 +16,7 @@ public:
     bool detailed() const override;
     bool drawsPath() const override;
     bool takesSightings() const override;
+    void mergeRecords() override;
     void startLog(std::string_view fileName) override;
     void addSighting(const ApDetails& accessPoint, const Sighting& sighting) override;
     void endLog(const LogFigures& figures) override;

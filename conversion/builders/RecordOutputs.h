@@ -25,12 +25,19 @@ public:
     // Whether the outputs take each sighting as it is read (addSighting).
     virtual bool takesSightings() const { return false; }
 
+    // Records are merged into one per access point: whether an access point
+    // is excluded or watched is known only once the last log is read, when
+    // add() and addExcluded() hand on each access point. Told before the
+    // first log.
+    virtual void mergeRecords() { }
     // A log starts; fileName as the user named it, "-" for standard input.
     virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
     // One sighting of an access point, as read, before records are merged:
     // accessPoint is its record's details (the MAC alone where the log keeps
     // sightings apart from records). Sightings the exclude list names are
-    // left out.
+    // left out, and marked when the watch list names them; when records
+    // are merged, those of a MAC that a later record excludes or marks are
+    // not, and are the outputs' to leave out or mark.
     virtual void addSighting(const ApDetails& accessPoint, const Sighting& sighting)
     {
         static_cast<void>(accessPoint);

@@ -163,6 +163,37 @@ TEST_F(WatchAndExport, TakesTheSightingsALogKeeps)
     }
 }
 
+// With records merged, a MAC is excluded or watched when any of its records
+// is, its sightings before that record too; record by record, each sighting
+// goes by its own record.
+TEST_F(WatchAndExport, MarksAndLeavesOutSightingsAsTheirAccessPoints)
+{
+    writeTestFile(path("later.csv"),
+        "MAC,SSID,AuthMode,FirstSeen,Channel,RSSI,CurrentLatitude,CurrentLongitude,AltitudeMeters,AccuracyMeters,"
+        "Type\n"
+        "00:00:00:00:00:21,Plain,[ESS],2024-05-01 12:00:00,6,-60,10.020,20,0,5,WIFI\n"
+        "00:00:00:00:00:22,Plain,[ESS],2024-05-01 12:00:01,6,-60,10.021,20,0,5,WIFI\n"
+        "00:00:00:00:00:21,Tracker,[ESS],2024-05-01 12:00:02,6,-60,10.022,20,0,5,WIFI\n"
+        "00:00:00:00:00:22,Front cam,[ESS],2024-05-01 12:00:03,6,-60,10.023,20,0,5,WIFI\n");
+    const auto sightings = [&](const char* mode) {
+        std::vector<std::string> arguments {"--export", "sightings", "--watch", path("watch.txt"), "--exclude",
+            path("exclude.txt"), path("later.csv"), "-o", path("out")};
+        if (*mode)
+            arguments.insert(arguments.begin(), mode);
+        EXPECT_EQ(convert(arguments).status, 0);
+        return output("sightings.geojsonl");
+    };
+    const std::string merged = sightings("--one-per-ap");
+    EXPECT_EQ(merged.find("00:00:00:00:00:21"), std::string::npos) << merged;
+    EXPECT_EQ(occurrences(merged, "00:00:00:00:00:22"), 2u) << merged;
+    EXPECT_EQ(occurrences(merged, "\"watched\": true}}"), 2u) << merged;
+    EXPECT_EQ(occurrences(merged, "\r\n"), 2u) << merged;
+
+    const std::string recordByRecord = sightings("");
+    EXPECT_EQ(occurrences(recordByRecord, "00:00:00:00:00:21"), 1u) << recordByRecord;
+    EXPECT_EQ(occurrences(recordByRecord, "\"watched\": true}}"), 1u) << recordByRecord;
+}
+
 // A file of the set that cannot be written fails the run, and every file
 // written before stays as it was: a folder stands where each export goes.
 class ExportFailing : public WatchAndExport, public testing::WithParamInterface<const char*> { };

@@ -2,8 +2,11 @@
 
 #include "conversion/builders/RecordOutputs.h"
 #include "conversion/model/TextSink.h"
+#include "conversion/model/TextSpool.h"
 
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 namespace tarnivo {
 
@@ -19,24 +22,37 @@ namespace tarnivo {
  * (on one line). What is unknown is left out; "watched": true marks what the
  * watch list names. Sightings are written as they are read, in the order of
  * the logs, before records are merged, so that the file costs no memory
- * however long the drive. Lines end with CR LF, the last one's end being
- * the file's.
+ * however long the drive. When records are merged, whether a MAC is
+ * excluded or watched may be told by a later record: the lines then wait in
+ * a spool, each after its MAC, and go into the file at the end, less those
+ * of excluded access points and marked for watched ones. Lines end with
+ * CR LF, the last one's end being the file's.
  */
 class SightingsBuilder : public RecordOutputs {
 public:
-    explicit SightingsBuilder(TextSink& sink);
+    SightingsBuilder(TextSink& sink, TextSpools& spools);
 
     bool detailed() const override { return false; }
     bool drawsPath() const override { return false; }
     bool takesSightings() const override { return true; }
+    void mergeRecords() override;
     void startLog(std::string_view fileName) override;
     void addSighting(const ApDetails& accessPoint, const Sighting& sighting) override;
-    void add(const ApRecord&) override { }
+    void add(const ApRecord& record) override;
+    void addExcluded(const ApRecord& record) override;
     void addPath(const DrivePath&) override { }
-    void finish() override { }
+    void finish() override;
 
 private:
+    class MergedLines;
+
     TextSink& m_sink;
+    TextSpools& m_spools;
+    // With records merged: the lines, each after its MAC's key and a tab,
+    // and the MACs of the access points excluded and watched.
+    std::unique_ptr<TextSpool> m_mergedLines;
+    std::unordered_set<std::string> m_excludedMacs;
+    std::unordered_set<std::string> m_watchedMacs;
     std::string m_fileProperty; // ", \"file\": \"drive.csv\"", escaped once per log
     std::string m_line;
     bool m_hasLines = false;
