@@ -23,6 +23,12 @@ ReadProgress progressReporter(ConversionProgress* progress)
     };
 }
 
+// Whether macs holds mac in any spelling; false for no MAC.
+bool holdsMac(const std::unordered_set<std::string>& macs, const std::string& mac)
+{
+    return !macs.empty() && !mac.empty() && macs.count(macKey(mac)) != 0;
+}
+
 } // namespace
 
 Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
@@ -140,23 +146,12 @@ void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
 // with the access points (RecordOutputs::mergeRecords).
 void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
 {
-    const bool knownMac = !accessPoint.mac.empty();
-    if ((knownMac && !m_excludedMacs.empty() && m_excludedMacs.count(macKey(accessPoint.mac)) != 0) ||
-        m_excluded.excludesNetwork(accessPoint) || m_excluded.excludesPlace(sighting.place))
+    if (holdsMac(m_excludedMacs, accessPoint.mac) || m_excluded.excludesNetwork(accessPoint) ||
+        m_excluded.excludesPlace(sighting.place))
         return;
-    accessPoint.watched = (knownMac && !m_watchedMacs.empty() && m_watchedMacs.count(macKey(accessPoint.mac)) != 0) ||
-        m_watched.watches(accessPoint, sighting.place);
+    accessPoint.watched = holdsMac(m_watchedMacs, accessPoint.mac) || m_watched.watches(accessPoint, sighting.place);
     m_outputs.addSighting(accessPoint, sighting);
 }
-
-namespace {
-
-bool holdsMacOf(const std::unordered_set<std::string>& macs, const ApRecord& record)
-{
-    return !macs.empty() && !record.details.mac.empty() && macs.count(macKey(record.details.mac)) != 0;
-}
-
-} // namespace
 
 // Hands the record to the outputs, marked when the watch list names it,
 // unless the exclude list names its network or its place: what a user left
@@ -164,14 +159,14 @@ bool holdsMacOf(const std::unordered_set<std::string>& macs, const ApRecord& rec
 void Conversion::show(ApRecord& record)
 {
     const std::optional<Sighting> sighting = sightingOf(record);
-    if (holdsMacOf(m_excludedMacs, record) || m_excluded.excludesNetwork(record.details) ||
+    if (holdsMac(m_excludedMacs, record.details.mac) || m_excluded.excludesNetwork(record.details) ||
         (sighting && m_excluded.excludesPlace(sighting->place))) {
         ++m_excludedCount;
         m_outputs.addExcluded(record);
         return;
     }
     const std::optional<GeoPoint> place = sighting ? std::optional<GeoPoint>(sighting->place) : std::nullopt;
-    record.details.watched = holdsMacOf(m_watchedMacs, record) || m_watched.watches(record.details, place);
+    record.details.watched = holdsMac(m_watchedMacs, record.details.mac) || m_watched.watches(record.details, place);
     if (record.details.watched)
         ++m_watchedCount;
     if (m_outputs.detailed())
