@@ -51,7 +51,9 @@ ConversionReport Conversion::ConvertSummary(
 ConversionReport Conversion::convertFile(const std::string& path, ConversionProgress* progress)
 {
     ConversionReport report;
-    m_outputs.startLog(path);
+    // The folders may tell whose computer a log came from, which files
+    // meant for sharing should not.
+    m_outputs.startLog(utf8Name(utf8Path(path).filename()));
     report.readFailure = readLogFile(path, readTargets(progress), report.counts);
     if (!report.readFailure)
         endLog(report.counts);

@@ -30,7 +30,8 @@ public:
     // add() and addExcluded() hand on each access point. Told before the
     // first log.
     virtual void mergeRecords() { }
-    // A log starts; fileName as the user named it, "-" for standard input.
+    // A log starts; fileName is its name without its folders, "-" for
+    // standard input.
     virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
     // One sighting of an access point, as read, before records are merged:
     // accessPoint is its record's details (the MAC alone where the log keeps

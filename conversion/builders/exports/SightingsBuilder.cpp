@@ -129,7 +129,8 @@ void SightingsBuilder::addSighting(const ApDetails& accessPoint, const Sighting&
     m_line += "]}, \"properties\": {\"mac\": \"";
     // One spelling per address, so that engines group a MAC's sightings
     // whichever logs they came from.
-    appendJsonText(m_line, MacAddress::parse(accessPoint.mac) ? macKey(accessPoint.mac) : accessPoint.mac);
+    const std::optional<MacAddress> address = MacAddress::parse(accessPoint.mac);
+    appendJsonText(m_line, address ? address->text() : accessPoint.mac);
     m_line += '"';
     if (!isHiddenName(accessPoint.networkName))
         appendTextProperty(m_line, "name", accessPoint.networkName);
