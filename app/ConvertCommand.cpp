@@ -6,6 +6,7 @@
 #include "conversion/readers/LogFormats.h"
 #include "platform/ProgramVersion.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <ostream>
@@ -50,6 +51,14 @@ constexpr const char* kHelpAfterFormats =
     "                    area:LAT,LON,METRES that FILE lists, one a line\n"
     "      --exclude-nomap  leave out networks whose name ends in _nomap or\n"
     "                    holds _optout\n"
+    "      --watch FILE  mark what FILE lists, as --exclude lists it, and\n"
+    "                    ssid~TEXT for names holding TEXT in any case: in the\n"
+    "                    data of --details and of every export, and counted\n"
+    "                    in the summary; what is excluded stays out\n"
+    "      --export LIST  also write into DIR the files that LIST names,\n"
+    "                    comma-separated, replaced with the others or none:\n";
+
+constexpr const char* kHelpAfterExports =
     "  -h, --help        show this help\n"
     "      --version     show the version\n"
     "\n"
@@ -58,7 +67,21 @@ constexpr const char* kHelpAfterFormats =
     "an access point, or out of memory, or the messages could not be printed;\n"
     "2 wrong usage.\n";
 
-// The help, its list of logs read from the table of readers.
+// "                    wigle-csv  wigle.csv, WiGLE CSV 1.4 ...": a line per
+// export, from their table.
+std::string exportsHelp()
+{
+    std::string help;
+    for (const ExportFile& file : exportFiles()) {
+        std::string line = std::string("                    ") + file.name;
+        line.resize(31, ' ');
+        help += line + file.description + '\n';
+    }
+    return help;
+}
+
+// The help, its lists of logs and exports read from the tables of readers
+// and exports.
 std::string helpText()
 {
     std::string help =
@@ -66,7 +89,7 @@ std::string helpText()
         "document. A file's content, not its name, tells which of these it is:\n";
     for (const LogFormatReader* reader : logFormatReaders())
         help += std::string("  ") + reader->name() + '\n';
-    return help + kHelpAfterFormats;
+    return help + kHelpAfterFormats + exportsHelp() + kHelpAfterExports;
 }
 
 struct Options {
@@ -86,6 +109,26 @@ const std::string* valueAfter(
         return nullptr;
     }
     return &arguments[i];
+}
+
+// Adds the exports that list names, comma-separated, each once; false after
+// telling err of a name that is none.
+bool addExports(std::string_view list, std::vector<const ExportFile*>& exports, std::ostream& err)
+{
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        const ExportFile* file = exportNamed(name);
+        if (!file) {
+            err << "tarnivo-convert: --export needs " << exportNamesText() << ", not " << name << '\n' << kUsage;
+            return false;
+        }
+        if (std::find(exports.begin(), exports.end(), file) == exports.end())
+            exports.push_back(file);
+        if (comma == std::string_view::npos)
+            return true;
+        list.remove_prefix(comma + 1);
+    }
 }
 
 // The options, or nothing after telling err what is wrong.
@@ -121,6 +164,15 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             if (!file)
                 return std::nullopt;
             options.request.excludeFiles.push_back(*file);
+        } else if (argument == "--export") {
+            const std::string* names = valueAfter(arguments, i, "a list of exports", err);
+            if (!names || !addExports(*names, options.request.exports, err))
+                return std::nullopt;
+        } else if (argument == "--watch") {
+            const std::string* file = valueAfter(arguments, i, "a file", err);
+            if (!file)
+                return std::nullopt;
+            options.request.watchFiles.push_back(*file);
         } else if (argument == "--place") {
             const std::string* name = valueAfter(arguments, i, kPlaceNames, err);
             if (!name)

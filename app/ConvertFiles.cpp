@@ -38,20 +38,18 @@ ConversionReport convertInput(Conversion& conversion, const std::string& file)
     return report;
 }
 
-// Reads the exclude files into excluded; false after telling err what
+// Reads the exclude or watch files into list; false after telling err what
 // could not be read, or which lines are not entries.
-bool readExcludeList(const ConvertRequest& request, ExcludeList& excluded, std::ostream& err)
+template <typename List> bool readListFiles(const std::vector<std::string>& files, List& list, std::ostream& err)
 {
-    if (request.excludeNoMap)
-        excluded.leaveOutNoMapNetworks();
     bool read = true;
-    for (const std::string& file : request.excludeFiles) {
+    for (const std::string& file : files) {
         std::string text;
         if (const Failure failure = readWholeFile(file, text)) {
             err << "tarnivo-convert: cannot read " << failure.path << ": " << failure.reason << '\n';
             return false;
         }
-        for (const ExcludeProblem& problem : excluded.addEntries(text)) {
+        for (const ExcludeProblem& problem : list.addEntries(text)) {
             err << file << ':' << problem.lineNumber << ": " << problem.reason << '\n';
             read = false;
         }
@@ -86,6 +84,12 @@ std::string takenClause(std::size_t records, std::optional<std::size_t> accessPo
 std::string excludedClause(std::size_t excluded)
 {
     return excluded == 0 ? std::string() : ", " + countedText(excluded, "access point", "access points") + " excluded";
+}
+
+// ", 2 watched" when a watch list was given, else nothing.
+std::string watchedClause(bool watching, std::size_t watched)
+{
+    return watching ? ", " + std::to_string(watched) + " watched" : std::string();
 }
 
 // "map.html and GoogleEarth.kml", or "map.html, GoogleEarth.kml and
@@ -146,7 +150,7 @@ FileEnding reportFile(const std::string& file, const ConversionReport& report, s
 
 // "Converted 2 of 3 files: 16 access points taken, 1 line skipped, ...
 // Wrote map.html and GoogleEarth.kml".
-void reportRun(const RunTally& tally, const Conversion& conversion, const std::string& folder,
+void reportRun(const RunTally& tally, const Conversion& conversion, const ConvertRequest& request,
     const std::vector<std::string_view>& fileNames, std::ostream& out)
 {
     const std::size_t converted = tally.files - tally.refused;
@@ -155,10 +159,11 @@ void reportRun(const RunTally& tally, const Conversion& conversion, const std::s
                                : std::to_string(converted) + " of " + countedText(tally.files, "file", "files"))
         << ": " << takenClause(tally.taken, conversion.accessPointCount()) << ", "
         << countedText(tally.skipped, "line", "lines") << " skipped" << leftOutClause(tally.leftOut.leftOut)
-        << timesNotReadClause(tally.timesNotRead) << excludedClause(conversion.excludedCount());
+        << timesNotReadClause(tally.timesNotRead) << excludedClause(conversion.excludedCount())
+        << watchedClause(!request.watchFiles.empty(), conversion.watchedCount());
     if (conversion.lacksPathTimes())
         out << ", no path: no record has a UTC time";
-    out << ". Wrote " << writtenText(folder, fileNames) << '\n';
+    out << ". Wrote " << writtenText(request.outputFolder, fileNames) << '\n';
 }
 
 } // namespace
@@ -166,10 +171,13 @@ void reportRun(const RunTally& tally, const Conversion& conversion, const std::s
 int convertFiles(
     const ConvertRequest& request, const std::string& siteBase, std::ostream& out, std::ostream& err, std::string& file)
 {
-    // A list that cannot be read in full would let through what it names:
-    // nothing is written then.
+    // A list that cannot be read in full would let through what it names,
+    // or leave unmarked what it watches: nothing is written then.
     ConversionChoices choices;
-    if (!readExcludeList(request, choices.excluded, err))
+    if (request.excludeNoMap)
+        choices.excluded.leaveOutNoMapNetworks();
+    if (!readListFiles(request.excludeFiles, choices.excluded, err) ||
+        !readListFiles(request.watchFiles, choices.watched, err))
         return kFailed;
     if (request.onePerAccessPoint)
         choices.onePerAccessPoint = request.placement;
@@ -183,8 +191,8 @@ int convertFiles(
         return kFailed;
     }
     OutputSet output(request.outputFolder);
-    const ConversionFiles files =
-        addConversionFiles(output, request.details, siteBase, request.kmz ? EarthFileForm::Kmz : EarthFileForm::Kml);
+    const ConversionFiles files = addConversionFiles(
+        output, request.details, siteBase, request.kmz ? EarthFileForm::Kmz : EarthFileForm::Kml, request.exports);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
@@ -218,7 +226,7 @@ int convertFiles(
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;
     }
-    reportRun(tally, conversion, request.outputFolder, files.fileNames, out);
+    reportRun(tally, conversion, request, files.fileNames, out);
     return tally.refused == 0 ? kConverted : kFailed;
 }
 

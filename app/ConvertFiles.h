@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/placement/Placement.h"
+#include "output/ExportFiles.h"
 
 #include <iosfwd>
 #include <string>
@@ -17,6 +18,8 @@ struct ConvertRequest {
     bool kmz = false; // GoogleEarth.kmz, the document zipped, in place of GoogleEarth.kml
     PlacementRule placement = PlacementRule::Power; // where one record per MAC is placed
     std::vector<std::string> excludeFiles; // what to leave out (ExcludeList.h)
+    std::vector<std::string> watchFiles; // what to mark (WatchList.h)
+    std::vector<const ExportFile*> exports; // written beside the map files, each once
     bool excludeNoMap = false; // leave out networks named *_nomap or *_optout*
 };
 

@@ -23,14 +23,23 @@ ReadProgress progressReporter(ConversionProgress* progress)
     };
 }
 
+// Whether macs holds mac in any spelling; false for no MAC.
+bool holdsMac(const std::unordered_set<std::string>& macs, const std::string& mac)
+{
+    return !macs.empty() && !mac.empty() && macs.count(macKey(mac)) != 0;
+}
+
 } // namespace
 
 Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
     : m_outputs(outputs)
     , m_excluded(std::move(choices.excluded))
+    , m_watched(std::move(choices.watched))
 {
-    if (choices.onePerAccessPoint)
+    if (choices.onePerAccessPoint) {
         m_onePerAccessPoint.emplace(*choices.onePerAccessPoint);
+        m_outputs.mergeRecords();
+    }
 }
 
 ConversionReport Conversion::ConvertSummary(
@@ -42,13 +51,39 @@ ConversionReport Conversion::ConvertSummary(
 ConversionReport Conversion::convertFile(const std::string& path, ConversionProgress* progress)
 {
     ConversionReport report;
+    // The folders may tell whose computer a log came from, which files
+    // meant for sharing should not.
+    m_outputs.startLog(utf8Name(utf8Path(path).filename()));
     report.readFailure = readLogFile(path, readTargets(progress), report.counts);
+    if (!report.readFailure)
+        endLog(report.counts);
     return report;
 }
 
 LogReadCounts Conversion::convertLog(std::string bytes, std::string_view fileName, ConversionProgress* progress)
 {
-    return readLog(std::move(bytes), readTargets(progress), fileName);
+    m_outputs.startLog(fileName.empty() ? kStandardInputName : fileName);
+    LogReadCounts counts = readLog(std::move(bytes), readTargets(progress), fileName);
+    endLog(counts);
+    return counts;
+}
+
+// Tells the outputs what a log gave, unless it was refused or failed: then
+// it gave nothing, or the run is dropped.
+void Conversion::endLog(const LogReadCounts& counts)
+{
+    if (m_recordSighting)
+        showSighting(m_sightingDetails, *m_recordSighting);
+    m_recordSighting.reset();
+    if (!counts.failure.empty())
+        return;
+    LogFigures figures;
+    figures.records = counts.records;
+    figures.skippedLines = counts.skipped.size();
+    for (const LeftOutCount& kind : counts.leftOut)
+        figures.leftOut.push_back({kind.plural, kind.count});
+    figures.timesNotRead = counts.timesNotRead;
+    m_outputs.endLog(figures);
 }
 
 ReadTargets Conversion::readTargets(ConversionProgress* progress)
@@ -62,10 +97,18 @@ void Conversion::take(ApRecord& record)
 {
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
-    if (m_outputs.detailed()) {
+    if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
         m_recordPathPoint = sightingOf(record);
+    }
+    // A record is a sighting of its own unless the log hands sightings
+    // beside it, as for the path.
+    if (m_outputs.takesSightings()) {
+        if (m_recordSighting)
+            showSighting(m_sightingDetails, *m_recordSighting);
+        m_sightingDetails = record.details;
+        m_recordSighting = sightingOf(record);
     }
     if (!m_onePerAccessPoint) {
         show(record);
@@ -73,31 +116,61 @@ void Conversion::take(ApRecord& record)
     }
     if (!record.details.mac.empty() && m_excluded.excludesNetwork(record.details))
         m_excludedMacs.insert(macKey(record.details.mac));
+    if (!record.details.mac.empty() && m_watched.watchesNetwork(record.details))
+        m_watchedMacs.insert(macKey(record.details.mac));
     m_onePerAccessPoint->add(record);
 }
 
 void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
 {
-    if (m_outputs.detailed()) {
+    if (m_outputs.drawsPath()) {
         m_recordPathPoint.reset();
         m_path.add(sighting);
+    }
+    if (m_outputs.takesSightings()) {
+        m_recordSighting.reset();
+        if (mac == m_sightingDetails.mac) {
+            showSighting(m_sightingDetails, sighting);
+        } else {
+            ApDetails macAlone;
+            macAlone.mac = mac;
+            showSighting(macAlone, sighting);
+        }
     }
     if (m_onePerAccessPoint)
         m_onePerAccessPoint->addSighting(mac, sighting);
 }
 
-// Hands the record to the outputs unless the exclude list names its network
-// or its place.
+// Hands a sighting to the outputs, marked when the watch list names it,
+// unless the exclude list names its access point or its place. With one
+// record per access point, a MAC is known to be excluded or watched for
+// another record's name only from that record on: the outputs hear of it
+// with the access points (RecordOutputs::mergeRecords).
+void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
+{
+    if (holdsMac(m_excludedMacs, accessPoint.mac) || m_excluded.excludesNetwork(accessPoint) ||
+        m_excluded.excludesPlace(sighting.place))
+        return;
+    accessPoint.watched = holdsMac(m_watchedMacs, accessPoint.mac) || m_watched.watches(accessPoint, sighting.place);
+    m_outputs.addSighting(accessPoint, sighting);
+}
+
+// Hands the record to the outputs, marked when the watch list names it,
+// unless the exclude list names its network or its place: what a user left
+// out stays out, watched or not.
 void Conversion::show(ApRecord& record)
 {
     const std::optional<Sighting> sighting = sightingOf(record);
-    const bool excludedMac =
-        !m_excludedMacs.empty() && !record.details.mac.empty() && m_excludedMacs.count(macKey(record.details.mac)) != 0;
-    if (excludedMac || m_excluded.excludesNetwork(record.details) ||
+    if (holdsMac(m_excludedMacs, record.details.mac) || m_excluded.excludesNetwork(record.details) ||
         (sighting && m_excluded.excludesPlace(sighting->place))) {
         ++m_excludedCount;
+        m_outputs.addExcluded(record);
         return;
     }
+    const std::optional<GeoPoint> place = sighting ? std::optional<GeoPoint>(sighting->place) : std::nullopt;
+    record.details.watched = holdsMac(m_watchedMacs, record.details.mac) || m_watched.watches(record.details, place);
+    if (record.details.watched)
+        ++m_watchedCount;
     if (m_outputs.detailed())
         identifyVendor(record.details);
     m_outputs.add(record);
@@ -112,7 +185,7 @@ void Conversion::finish()
             show(record);
         }
     }
-    if (m_outputs.detailed()) {
+    if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
         m_outputs.addPath(m_path.build(m_excluded));

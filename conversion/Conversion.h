@@ -6,6 +6,7 @@
 #include "conversion/placement/DrivePathBuilder.h"
 #include "conversion/placement/ExcludeList.h"
 #include "conversion/placement/OnePerAccessPoint.h"
+#include "conversion/placement/WatchList.h"
 #include "conversion/readers/LogReader.h"
 #include "platform/Failure.h"
 
@@ -21,10 +22,15 @@ namespace tarnivo {
 struct ConversionChoices {
     // What to leave out of every output.
     ExcludeList excluded;
+    // What to mark in every output, unless it is left out.
+    WatchList watched;
     // With a rule, one record per access point: the records of one MAC,
     // across logs, merged and placed by it.
     std::optional<PlacementRule> onePerAccessPoint;
 };
+
+// How the outputs name a log read from standard input.
+inline constexpr std::string_view kStandardInputName = "-";
 
 // How the conversion of one log went.
 struct ConversionReport {
@@ -38,7 +44,7 @@ struct ConversionReport {
  *   read (readers/, whichever format a log's bytes show)
  *   -> number (pass numbers start at 1 in every log)
  *   -> merge and place, with one record per access point (placement/)
- *   -> leave out what the exclude list names
+ *   -> leave out what the exclude list names, mark what the watch list names
  *   -> look up the makers and draw the drive path, for detailed outputs
  *   -> hand to the outputs (builders/)
  *
@@ -70,29 +76,41 @@ public:
 
     // How many access points the exclude list left out.
     std::size_t excludedCount() const { return m_excludedCount; }
+    // How many of the access points handed on the watch list marked.
+    std::size_t watchedCount() const { return m_watchedCount; }
     // With one record per access point, how many access points the records
     // made, those excluded included; after finish().
     std::optional<std::size_t> accessPointCount() const;
     // Whether the detailed outputs lack a path because no record had a UTC time.
-    bool lacksPathTimes() const { return m_outputs.detailed() && !m_path.hasTimes(); }
+    bool lacksPathTimes() const { return m_outputs.drawsPath() && !m_path.hasTimes(); }
 
 private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
     void show(ApRecord& record);
+    void showSighting(ApDetails& accessPoint, const Sighting& sighting);
+    void endLog(const LogReadCounts& counts);
 
     RecordOutputs& m_outputs;
     const ExcludeList m_excluded;
+    const WatchList m_watched;
     std::optional<OnePerAccessPoint> m_onePerAccessPoint;
     // With one record per access point: the MACs of which any record names
     // an excluded network, so that no other record of them shows it.
     std::unordered_set<std::string> m_excludedMacs;
+    // Likewise the MACs of which any record names a watched network.
+    std::unordered_set<std::string> m_watchedMacs;
     DrivePathBuilder m_path;
     // The last record's point of the path, held back until it is clear
     // whether sightings beside it stand for it.
     std::optional<Sighting> m_recordPathPoint;
+    // Likewise the last record's sighting, for outputs that take sightings,
+    // and its details, which the sightings beside it share.
+    std::optional<Sighting> m_recordSighting;
+    ApDetails m_sightingDetails;
     std::size_t m_excludedCount = 0;
+    std::size_t m_watchedCount = 0;
 };
 
 } // namespace tarnivo

@@ -1,5 +1,6 @@
 #include "output/ConversionFiles.h"
 
+#include "conversion/builders/CombinedOutputs.h"
 #include "conversion/builders/default/DefaultOutputs.h"
 #include "conversion/builders/details/DetailedOutputs.h"
 #include "output/OutputFiles.h"
@@ -7,7 +8,9 @@
 
 namespace tarnivo {
 
-ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_view siteBase, EarthFileForm earthForm)
+namespace {
+
+ConversionFiles addMapFiles(OutputSet& output, bool details, std::string_view siteBase, EarthFileForm earthForm)
 {
     TextSink& page = output.add(kMapFileName);
     const bool zipped = earthForm == EarthFileForm::Kmz;
@@ -18,6 +21,25 @@ ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_
     TextSink& geoJson = output.add(kGeoJsonFileName);
     return {std::make_unique<DetailedOutputs>(siteBase, page, document, output.spoolsFor(document), geoJson),
         {kMapFileName, documentName, kGeoJsonFileName}};
+}
+
+} // namespace
+
+ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_view siteBase, EarthFileForm earthForm,
+    const std::vector<const ExportFile*>& exports)
+{
+    ConversionFiles files = addMapFiles(output, details, siteBase, earthForm);
+    if (exports.empty())
+        return files;
+    auto combined = std::make_unique<CombinedOutputs>();
+    combined->append(std::move(files.outputs));
+    for (const ExportFile* file : exports) {
+        TextSink& sink = output.add(file->fileName);
+        combined->append(file->makeBuilder(sink, output.spoolsFor(sink)));
+        files.fileNames.push_back(file->fileName);
+    }
+    files.outputs = std::move(combined);
+    return files;
 }
 
 } // namespace tarnivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/RecordOutputs.h"
+#include "output/ExportFiles.h"
 
 #include <memory>
 #include <string_view>
@@ -22,8 +23,9 @@ struct ConversionFiles {
 enum class EarthFileForm { Kml, Kmz };
 
 // map.html and GoogleEarth.kml, or with details their detailed forms and
-// map.geojson beside them; the document as earthForm says.
-ConversionFiles addConversionFiles(
-    OutputSet& output, bool details, std::string_view siteBase, EarthFileForm earthForm = EarthFileForm::Kml);
+// map.geojson beside them; the document as earthForm says; and the exports
+// asked for, after them.
+ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_view siteBase,
+    EarthFileForm earthForm = EarthFileForm::Kml, const std::vector<const ExportFile*>& exports = {});
 
 } // namespace tarnivo

@@ -2,20 +2,55 @@
 
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
+#include "conversion/model/LogFigures.h"
+#include "conversion/model/Sighting.h"
+
+#include <string_view>
 
 namespace tarnivo {
 
 // Where a conversion hands its records: the builders of one set of outputs,
-// each writing into the sinks of its files.
+// each writing into the sinks of its files. What an output does not need it
+// leaves to the defaults, which do nothing.
 class RecordOutputs {
 public:
     virtual ~RecordOutputs() = default;
     // Whether the outputs show what the logs tell beyond position, name and
-    // MAC, the makers' names and the drive path among it: only then does a
-    // conversion look the makers up and draw the path.
+    // MAC, the makers' names among it: only then does a conversion look the
+    // makers up.
     virtual bool detailed() const = 0;
+    // Whether the outputs draw the drive path: only then does a conversion
+    // keep its points.
+    virtual bool drawsPath() const { return detailed(); }
+    // Whether the outputs take each sighting as it is read (addSighting).
+    virtual bool takesSightings() const { return false; }
+
+    // Records are merged into one per access point: whether an access point
+    // is excluded or watched is known only once the last log is read, when
+    // add() and addExcluded() hand on each access point. Told before the
+    // first log.
+    virtual void mergeRecords() { }
+    // A log starts; fileName is its name without its folders, "-" for
+    // standard input.
+    virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
+    // One sighting of an access point, as read, before records are merged:
+    // accessPoint is its record's details (the MAC alone where the log keeps
+    // sightings apart from records). Sightings the exclude list names are
+    // left out, and marked when the watch list names them; when records
+    // are merged, those of a MAC that a later record excludes or marks are
+    // not, and are the outputs' to leave out or mark.
+    virtual void addSighting(const ApDetails& accessPoint, const Sighting& sighting)
+    {
+        static_cast<void>(accessPoint);
+        static_cast<void>(sighting);
+    }
+    // A log was read; what it gave.
+    virtual void endLog(const LogFigures& figures) { static_cast<void>(figures); }
+
     // Adds one record, numbered already.
     virtual void add(const ApRecord& record) = 0;
+    // An access point that the exclude list left out, in place of add().
+    virtual void addExcluded(const ApRecord& record) { static_cast<void>(record); }
     // Adds the drive path, after the last record.
     virtual void addPath(const DrivePath& path) = 0;
     // Completes the files; call once, after the last record.

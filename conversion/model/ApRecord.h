@@ -44,6 +44,9 @@ struct ApDetails {
     // From the MAC's organisation prefix, for the detailed outputs only.
     std::string vendor; // the maker's name; empty when unknown or randomMac
     bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
+    // Named by the user's watch list, by its MAC, name or place; set by the
+    // conversion, in every output.
+    bool watched = false;
     // For an access point placed from all its records (--one-per-ap): how
     // many there were, the earliest and latest time among them (in
     // firstSeen and lastSeen), and the greatest distance of one from where

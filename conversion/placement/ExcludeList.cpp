@@ -12,6 +12,7 @@ namespace tarnivo {
 namespace {
 
 constexpr std::string_view kNamePrefix = "ssid:";
+constexpr std::string_view kNamePatternPrefix = "ssid~";
 constexpr std::string_view kAreaPrefix = "area:";
 constexpr std::size_t kFewestPrefixOctets = 3;
 constexpr std::size_t kMacOctets = 6;
@@ -65,6 +66,14 @@ std::optional<double> numberIn(std::string_view text, double lowest, double high
     return value;
 }
 
+std::string asciiLowered(std::string_view text)
+{
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
 bool endsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -100,6 +109,18 @@ void ExcludeList::addEntry(std::string_view line, std::vector<ExcludeProblem>& p
         m_names.emplace(line.substr(kNamePrefix.size()));
         return;
     }
+    const char* notAnEntry =
+        m_namePatterns == NamePatterns::Taken ? ExcludeReason::kNotAPatternEntry : ExcludeReason::kNotAnEntry;
+    // A pattern, like a name, keeps every character to the line's end.
+    if (m_namePatterns == NamePatterns::Taken && line.substr(0, kNamePatternPrefix.size()) == kNamePatternPrefix) {
+        const std::string_view pattern = line.substr(kNamePatternPrefix.size());
+        // An empty pattern would name every network.
+        if (pattern.empty())
+            problems.push_back({lineNumber, notAnEntry});
+        else
+            m_namePatternsLowered.push_back(asciiLowered(pattern));
+        return;
+    }
     const std::string_view entry = trimmed(line.substr(0, line.find('#')));
     if (entry.substr(0, kAreaPrefix.size()) == kAreaPrefix) {
         const std::string_view numbers = entry.substr(kAreaPrefix.size());
@@ -120,7 +141,7 @@ void ExcludeList::addEntry(std::string_view line, std::vector<ExcludeProblem>& p
     }
     const std::optional<MacPrefix> prefix = macPrefixOf(entry);
     if (!prefix || prefix->octets < kFewestPrefixOctets || prefix->octets > kMacOctets) {
-        problems.push_back({lineNumber, ExcludeReason::kNotAnEntry});
+        problems.push_back({lineNumber, notAnEntry});
         return;
     }
     m_macPrefixes[prefix->octets].insert(prefix->bits);
@@ -132,7 +153,7 @@ bool ExcludeList::isEmpty() const
         if (!prefixes.empty())
             return false;
     }
-    return m_names.empty() && m_areas.empty() && !m_noMap;
+    return m_names.empty() && m_namePatternsLowered.empty() && m_areas.empty() && !m_noMap;
 }
 
 bool ExcludeList::excludesNetwork(const ApDetails& details) const
@@ -142,6 +163,13 @@ bool ExcludeList::excludesNetwork(const ApDetails& details) const
     if (m_noMap &&
         (endsWith(details.networkName, "_nomap") || details.networkName.find("_optout") != std::string::npos))
         return true;
+    if (!m_namePatternsLowered.empty()) {
+        const std::string name = asciiLowered(details.networkName);
+        for (const std::string& pattern : m_namePatternsLowered) {
+            if (name.find(pattern) != std::string::npos)
+                return true;
+        }
+    }
     const std::optional<MacAddress> address = MacAddress::parse(details.mac);
     if (!address)
         return false;

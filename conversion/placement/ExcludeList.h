@@ -22,6 +22,8 @@ namespace tarnivo {
  *                                (00-11-22-33-44-55, 0011.2233.4455 ...)
  *   00:11:22                     a MAC prefix of 3, 4 or 5 octets
  *   ssid:Home Network            a network name, exactly, to the line's end
+ *   ssid~cam                     a network name holding "cam" in any case
+ *                                (ASCII letters), where a list takes patterns
  *   area:-33.8617,151.2108,250   a circle: latitude, longitude, metres
  *
  * Spaces and tabs around an entry are passed over, and after a MAC, a
@@ -38,12 +40,24 @@ struct ExcludeProblem {
 
 namespace ExcludeReason {
 inline constexpr const char* kNotAnEntry = "not a MAC, a MAC prefix of 3 to 5 octets, ssid:NAME or area:LAT,LON,METRES";
+inline constexpr const char* kNotAPatternEntry =
+    "not a MAC, a MAC prefix of 3 to 5 octets, ssid:NAME, ssid~PATTERN or area:LAT,LON,METRES";
 inline constexpr const char* kBadArea =
     "area is not area:LAT,LON,METRES with LAT from -90 to 90, LON from -180 to 180 and METRES above 0";
 } // namespace ExcludeReason
 
+// Whether a list takes ssid~PATTERN entries. Exclude files do not: there a
+// pattern would leave out more than a user meant, unseen.
+enum class NamePatterns { Refused, Taken };
+
 class ExcludeList {
 public:
+    ExcludeList() = default;
+    explicit ExcludeList(NamePatterns namePatterns)
+        : m_namePatterns(namePatterns)
+    {
+    }
+
     // Adds the entries of an exclude file; returns the lines that are not
     // entries, which add nothing.
     std::vector<ExcludeProblem> addEntries(std::string_view text);
@@ -52,7 +66,7 @@ public:
     void leaveOutNoMapNetworks() { m_noMap = true; }
 
     bool isEmpty() const;
-    // Whether the network is left out by its MAC or name.
+    // Whether the network is left out by its MAC, its name or a pattern.
     bool excludesNetwork(const ApDetails& details) const;
     // Whether the place lies within an excluded area.
     bool excludesPlace(GeoPoint place) const;
@@ -70,6 +84,8 @@ private:
     // MACs and prefixes as numbers (MacAddress::prefix), by their octets.
     std::unordered_set<std::uint64_t> m_macPrefixes[7];
     std::unordered_set<std::string> m_names;
+    std::vector<std::string> m_namePatternsLowered; // ssid~ entries, in ASCII lower case
+    NamePatterns m_namePatterns = NamePatterns::Refused;
     std::vector<Area> m_areas;
     bool m_noMap = false;
 };

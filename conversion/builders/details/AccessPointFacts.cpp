@@ -1,6 +1,6 @@
 #include "conversion/builders/details/AccessPointFacts.h"
 
-#include "conversion/builders/details/AccessPointClass.h"
+#include "conversion/builders/AccessPointClass.h"
 #include "conversion/model/LoggedTime.h"
 
 #include <charconv>
@@ -81,6 +81,8 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
         list.add("vendor", "Vendor", details.vendor);
     if (details.randomMac)
         list.add("random_mac", "Random MAC", "true", true).shown = "yes";
+    if (details.watched)
+        list.add("watched", "Watched", "true", true).shown = "yes";
     const ApClass apClass = classOf(details);
     list.add("class", "Class", std::string(classKey(apClass))).shown = classLabel(apClass);
     if (const std::string_view security = securityText(details.security); !security.empty())
@@ -101,11 +103,6 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
         list.add("altitude_m", "Altitude", metres(*details.altitudeMeters), true).unit = " m";
     if (!details.scannerName.empty())
         list.add("ap_name", "AP name", details.scannerName);
-}
-
-std::string_view titleOf(const ApDetails& details)
-{
-    return isHiddenName(details.networkName) ? std::string_view("Hidden network") : details.networkName;
 }
 
 } // namespace tarnivo

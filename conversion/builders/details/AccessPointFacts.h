@@ -20,14 +20,10 @@ struct ApFact {
 };
 
 // The facts that the record's details give, in a fixed order: name, mac,
-// vendor, random_mac (only when true), class, encryption, channel,
+// vendor, random_mac and watched (only when true), class, encryption, channel,
 // signal_dbm, noise_dbm, snr_db, data_rate_mbps, first_seen, last_seen,
 // sightings, spread_m, altitude_m, ap_name. What is unknown is left out.
 // Reuses facts' storage.
 void collectFacts(const ApRecord& record, std::vector<ApFact>& facts);
-
-// What an access point is called at the top of its pop-up or placemark: its
-// network name, or "Hidden network".
-std::string_view titleOf(const ApDetails& details);
 
 } // namespace tarnivo

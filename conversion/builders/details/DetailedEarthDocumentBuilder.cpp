@@ -63,7 +63,8 @@ void DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
 {
     const ApClass apClass = classOf(record.details);
-    std::unique_ptr<TextSpool>& spool = m_placemarks[static_cast<std::size_t>(apClass)];
+    std::unique_ptr<TextSpool>& spool =
+        record.details.watched ? m_watchedPlacemarks : m_placemarks[static_cast<std::size_t>(apClass)];
     if (!spool)
         spool = m_spools.make();
     collectFacts(record, m_facts);
@@ -147,17 +148,20 @@ void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink)
         sink.write(m_pathPlacemarks);
         sink.write("  </Folder>\r\n");
     }
-    std::string folderHead;
+    if (m_watchedPlacemarks)
+        writeFolder(sink, "Watched", *m_watchedPlacemarks);
     for (const ApClass apClass : kApClasses) {
-        const std::unique_ptr<TextSpool>& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
-        if (!placemarks)
-            continue;
-        folderHead.assign("  <Folder>\r\n    <name>").append(classLabel(apClass)).append("</name>\r\n");
-        sink.write(folderHead);
-        static_cast<void>(placemarks->copyTo(sink));
-        sink.write("  </Folder>\r\n");
+        if (const std::unique_ptr<TextSpool>& placemarks = m_placemarks[static_cast<std::size_t>(apClass)])
+            writeFolder(sink, classLabel(apClass), *placemarks);
     }
     sink.write(kDocumentFoot);
+}
+
+void DetailedEarthDocumentBuilder::writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks)
+{
+    sink.write(std::string("  <Folder>\r\n    <name>").append(name).append("</name>\r\n"));
+    static_cast<void>(placemarks.copyTo(sink));
+    sink.write("  </Folder>\r\n");
 }
 
 } // namespace tarnivo

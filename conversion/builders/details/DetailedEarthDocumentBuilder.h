@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/builders/details/AccessPointClass.h"
+#include "conversion/builders/AccessPointClass.h"
 #include "conversion/builders/details/AccessPointFacts.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
@@ -26,7 +26,10 @@ namespace tarnivo {
 // GDAL reads them as typed fields. What the placemark's own elements say
 // (the name, the class, the first-seen time) is not said again. The drive
 // path, when there is one, is a folder "Path" before them, one LineString
-// placemark per line.
+// placemark per line. Watched access points (ApDetails::watched) are in a
+// folder "Watched" of their own, first among the access points, in their
+// class's style, so that they are found at a glance and each is still one
+// placemark.
 //
 // The folders are written in class order while the placemarks come in the
 // log's order: each class's placemarks wait in a spool of their own until
@@ -55,10 +58,12 @@ private:
 
     void noteField(const ApFact& fact);
     std::string documentHead() const;
+    static void writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks);
 
     std::string m_siteBase;
     TextSpools& m_spools;
     std::array<std::unique_ptr<TextSpool>, kApClasses.size()> m_placemarks;
+    std::unique_ptr<TextSpool> m_watchedPlacemarks;
     std::string m_pathPlacemarks;
     std::vector<SchemaField> m_fields;
     std::vector<ApFact> m_facts;

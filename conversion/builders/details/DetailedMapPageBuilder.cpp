@@ -1,8 +1,8 @@
 #include "conversion/builders/details/DetailedMapPageBuilder.h"
 
+#include "conversion/builders/AccessPointClass.h"
 #include "conversion/builders/Escaping.h"
 #include "conversion/builders/TextTemplate.h"
-#include "conversion/builders/details/AccessPointClass.h"
 #include "conversion/builders/details/DetailedMapPageTemplates.h"
 #include "conversion/model/CoordinateText.h"
 

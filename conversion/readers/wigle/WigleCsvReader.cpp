@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kPreHeaderStart = "WigleWifi-";
 constexpr std::size_t kRowsBetweenProgress = 4096;
+constexpr std::size_t kMostBreaksInAName = 32;
 
 struct CsvField {
     std::string_view raw; // as it stands in the line, quotes included
@@ -54,6 +55,34 @@ bool splitCsvLine(std::string_view line, std::vector<CsvField>& fields)
             return true;
         start = end + 1;
     }
+}
+
+// Whether a quoted field of the line is still open at its end: the row goes
+// on over the next line, its line break part of the field.
+bool endsInOpenQuote(std::string_view line)
+{
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        if (start < line.size() && line[start] == '"') {
+            std::size_t end = start + 1;
+            while (true) {
+                end = line.find('"', end);
+                if (end == std::string_view::npos)
+                    return true;
+                if (end + 1 < line.size() && line[end + 1] == '"') {
+                    end += 2;
+                    continue;
+                }
+                break;
+            }
+            start = end + 1;
+        }
+        const std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos)
+            return false;
+        start = comma + 1;
+    }
+    return false;
 }
 
 // A field's text, less its quotes, as UTF-8: most writers write UTF-8, but
@@ -377,7 +406,28 @@ LogReadCounts readWigleCsv(std::string_view text, const std::function<void(ApRec
             counts.leaveOut("row under an unreadable column line", "rows under an unreadable column line");
             continue;
         }
-        if (rows.read(line, lineNumber, record)) {
+        // A network name may hold a line break, quoted: the row then goes
+        // on over the lines that close its quote, as many as a name of 32
+        // bytes can break. A quote that no line closes is the row's alone.
+        std::string_view row = line;
+        const std::size_t rowLineNumber = lineNumber;
+        if (endsInOpenQuote(row)) {
+            LineSplitter rest = lines;
+            std::size_t joined = 0;
+            while (endsInOpenQuote(row) && !rest.atEnd() && joined < kMostBreaksInAName) {
+                const std::string_view next = rest.nextLine();
+                row = std::string_view(row.data(), static_cast<std::size_t>(next.data() + next.size() - row.data()));
+                ++joined;
+            }
+            if (endsInOpenQuote(row)) {
+                row = line;
+            } else {
+                lines = rest;
+                lineNumber += joined;
+                counts.lines += joined;
+            }
+        }
+        if (rows.read(row, rowLineNumber, record)) {
             ++counts.records;
             takeRecord(record);
         }

@@ -32,7 +32,8 @@ namespace tarnivo {
  * code ("WCDMA;310410") and its Frequency the channel number. Coordinates are signed decimal
  * degrees, kept as written less leading zeros.
  *
- * A field may be quoted as RFC 4180 has it ("a,b", "" for a quote), or raw.
+ * A field may be quoted as RFC 4180 has it ("a,b", "" for a quote, a line
+ * break within the quotes), or raw.
  * A raw SSID that holds commas splits into extra fields; when a row has more
  * fields than the column line and its SSID is raw, the fields after the SSID
  * are counted from the right and the rest joins into the SSID. SSIDs are

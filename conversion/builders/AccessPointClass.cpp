@@ -1,4 +1,4 @@
-#include "conversion/builders/details/AccessPointClass.h"
+#include "conversion/builders/AccessPointClass.h"
 
 namespace tarnivo {
 
@@ -98,6 +98,11 @@ std::string_view securityText(Security security)
         break;
     }
     return {};
+}
+
+std::string_view titleOf(const ApDetails& details)
+{
+    return isHiddenName(details.networkName) ? std::string_view("Hidden network") : details.networkName;
 }
 
 } // namespace tarnivo

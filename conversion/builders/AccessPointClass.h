@@ -34,4 +34,8 @@ std::string_view securityText(Security security);
 // True for a network name of nothing but spaces: nothing was broadcast.
 bool isHiddenName(std::string_view networkName);
 
+// What an access point is called at the top of its pop-up or placemark: its
+// network name, or "Hidden network".
+std::string_view titleOf(const ApDetails& details);
+
 } // namespace tarnivo

@@ -1,4 +1,4 @@
-#include "conversion/builders/details/AccessPointClass.h"
+#include "conversion/builders/AccessPointClass.h"
 
 #include "tests/support/CaseName.h"
 
