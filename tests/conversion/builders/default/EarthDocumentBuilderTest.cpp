@@ -12,7 +12,7 @@ namespace {
 ApRecord record(const std::string& latitude, const std::string& longitude, const std::string& ssid,
     const std::string& macText = "00:11:22:33:44:55 ")
 {
-    return {latitude, longitude, ssid, 1, ssid + "1", macText, {}};
+    return {latitude, longitude, ssid, 1, ssid + "1", macText, Layer::Wifi, {}};
 }
 
 const std::vector<std::string> kHeader = {

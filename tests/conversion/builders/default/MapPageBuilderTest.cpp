@@ -18,7 +18,7 @@ constexpr const char* kSite = "https://maps.example.net";
 ApRecord record(const std::string& latitude, const std::string& longitude, const std::string& ssid, int pass,
     const std::string& macText = "00:11:22:33:44:55 ")
 {
-    return {latitude, longitude, ssid, pass, ssid + std::to_string(pass), macText, {}};
+    return {latitude, longitude, ssid, pass, ssid + std::to_string(pass), macText, Layer::Wifi, {}};
 }
 
 void add(MapPageBuilder& page, const ApRecord& r)
