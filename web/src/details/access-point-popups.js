@@ -82,6 +82,8 @@ AccessPointPopups.prototype.flyTo = function (row) {
     var free = this.freeArea();
     var shift = L.point((free.bottomRight[0] - free.topLeft[0]) / 2, (free.bottomRight[1] - free.topLeft[1]) / 2);
     var centre = this.leaflet.unproject(this.leaflet.project(target, zoom).add(shift), zoom);
+    // The flight may take the focus away (a folding panel hides what had
+    // it); the pop-up gives it back to where the choice was made.
     var openThere = function () {
         if (opener && opener.isConnected)
             opener.focus({ preventScroll: true });

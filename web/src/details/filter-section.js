@@ -24,6 +24,11 @@ export function FilterSection(settings, dayRange, changed) {
         ["Filters"]), this.bands(), this.signal(), this.days(dayRange), this.vendor(), this.randomMacs()]);
 }
 
+// `reset()` puts a filter kept elsewhere, as the legend's, back with these.
+FilterSection.prototype.onReset = function (reset) {
+    this.resets.push(reset);
+};
+
 // Puts every filter back to showing everything.
 FilterSection.prototype.reset = function () {
     this.resets.forEach(function (reset) {
@@ -39,7 +44,7 @@ FilterSection.prototype.bands = function () {
             section.settings.bandShown[index] = box.checked;
             section.changed();
         });
-        section.resets.push(function () {
+        section.onReset(function () {
             box.checked = section.settings.bandShown[index] = true;
         });
         return element("label", { class: "band" }, [box, band.label]);
@@ -63,7 +68,7 @@ FilterSection.prototype.signal = function () {
         show();
         section.changed();
     });
-    this.resets.push(function () {
+    this.onReset(function () {
         signal.value = kAnySignal;
         show();
     });
@@ -97,7 +102,7 @@ FilterSection.prototype.days = function (dayRange) {
             section.changed();
         });
     });
-    this.resets.push(function () {
+    this.onReset(function () {
         from.value = to.value = "";
         show();
     });
@@ -113,7 +118,7 @@ FilterSection.prototype.vendor = function () {
         section.settings.vendor = vendor.value;
         section.changed();
     });
-    this.resets.push(function () {
+    this.onReset(function () {
         vendor.value = section.settings.vendor = "";
     });
     return labelled("vendor", "Vendor", vendor);
@@ -126,7 +131,7 @@ FilterSection.prototype.randomMacs = function () {
         section.settings.hideRandomMacs = random.checked;
         section.changed();
     });
-    this.resets.push(function () {
+    this.onReset(function () {
         random.checked = section.settings.hideRandomMacs = false;
     });
     return element("label", { class: "check" }, [random, "Hide random MACs"]);

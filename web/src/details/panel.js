@@ -52,8 +52,7 @@ export function Panel(parent, points, icons, hasPath, actions, list, dayRange) {
     var bar = element("div", { id: "panel-bar" }, [this.toggle, this.shownTotal, this.searchSection()]);
     this.root = element("aside", { id: "panel", "aria-label": "Access points", tabindex: "-1" }, [bar, this.body]);
     parent.appendChild(this.root);
-    if (window.matchMedia && window.matchMedia(kNarrowScreen).matches)
-        this.setOpen(false);
+    this.foldIfNarrow();
 }
 
 Panel.prototype.setOpen = function (open) {
@@ -63,7 +62,8 @@ Panel.prototype.setOpen = function (open) {
     this.root.classList.toggle("folded", !open);
 };
 
-// A sheet over a narrow screen folds away from what was chosen in it.
+// A sheet over a narrow screen starts folded, and folds away from what was
+// chosen in it.
 Panel.prototype.foldIfNarrow = function () {
     if (window.matchMedia && window.matchMedia(kNarrowScreen).matches)
         this.setOpen(false);
@@ -77,7 +77,7 @@ Panel.prototype.legendSection = function () {
             panel.settings.classShown[index] = box.checked;
             panel.changed();
         });
-        panel.filters.resets.push(function () {
+        panel.filters.onReset(function () {
             box.checked = panel.settings.classShown[index] = true;
         });
         return element("li", { class: apClass.key }, [element("label", {}, [box,
