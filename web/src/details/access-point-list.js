@@ -16,7 +16,7 @@
 import { element, formatCount, replaceChildren } from "./page-elements.js";
 import { rowsInOrder } from "./in-view-order.js";
 
-export var kRowHeight = 40;
+var kRowHeight = 40;
 var kExtraRows = 4;
 
 export function AccessPointList(points, icons, actions) {

@@ -1,8 +1,10 @@
 // The detailed page: its data block decoded once, the map filling the window
-// and fitted to every access point, the access points on one canvas
-// (shared/marker-layer.js) above the route driven, and the panel over the
-// map's side. When the first view is drawn, <html> gets data-ready="true",
-// which tests and benchmarks wait for.
+// and fitted to every access point in the part that the panel leaves free,
+// the access points on one canvas (shared/marker-layer.js) above the route
+// driven, the panel over the map's side (its top on a narrow screen) with
+// the list of the access points in view, a skip link to the panel, and a
+// line when the map's images cannot load. When the first view is drawn,
+// <html> gets data-ready="true", which tests and benchmarks wait for.
 
 import { MarkerLayer } from "../shared/marker-layer.js";
 import { MarkerPicture } from "../shared/marker-picture.js";
@@ -29,9 +31,13 @@ function classIcon(apClass) {
     return scriptFolder + "map/class-" + apClass.key + ".png";
 }
 
-// How far from a marker's picture, in pixels, a click or a tap still takes
-// it: a fingertip covers more than the small pictures.
+// How far from a marker's picture, in pixels, a tap still takes it: a
+// fingertip covers more than the small pictures. A mouse points exactly.
 var kTapReach = 12;
+
+function tapReach() {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? kTapReach : 0;
+}
 
 function readData() {
     var block = document.getElementById("access-points");
@@ -131,7 +137,7 @@ function startDetailsPage() {
             popups.open(row);
         },
         hover: function () {},
-        tapReach: kTapReach
+        tapReach: tapReach()
     });
     var list = new AccessPointList(points, icons, {
         rowsInView: function () {

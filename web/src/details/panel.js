@@ -22,7 +22,7 @@ import { statisticsView } from "./statistics-view.js";
 
 var kSearchDelay = 120;
 // Below this width the panel is a sheet over the map's top (details.css).
-export var kNarrowScreen = "(max-width: 600px)";
+var kNarrowScreen = "(max-width: 600px)";
 
 export function Panel(parent, points, icons, hasPath, actions, list, dayRange) {
     var panel = this;
