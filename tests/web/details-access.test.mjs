@@ -244,7 +244,9 @@ describe("the detailed page by keyboard", () => {
             const names = await page.locator("#in-view [role=option] .in-view-name").allTextContents();
             assert.equal(names.length, 8);
             await page.keyboard.press("ArrowDown");
-            const active = await page.evaluate(() => document.getElementById(document.activeElement.getAttribute("aria-activedescendant")).textContent);
+            const activeText = () => page.evaluate(() =>
+                document.getElementById(document.activeElement.getAttribute("aria-activedescendant")).textContent);
+            const active = await activeText();
             assert.ok(active.startsWith(names[1]), `${active} is not the second row, ${names[1]}`);
             assert.match(active, /, (Open|Encrypted|Security unknown|Ad-hoc|Hidden)/, "the row names no class");
             await page.keyboard.press("Enter");
@@ -256,6 +258,7 @@ describe("the detailed page by keyboard", () => {
             await page.keyboard.press("Escape");
             await page.locator("#map .leaflet-popup").waitFor({ state: "detached" });
             assert.equal(await focusedId(), "in-view");
+            assert.equal(await activeText(), active, "the list lost its place when the pop-up moved the map");
             // The markers are no tab stops of their own: the list is the way.
             assert.equal(await page.locator("#map [tabindex='0'].tarnivo-marker-key").count(), 0);
         });

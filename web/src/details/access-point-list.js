@@ -27,7 +27,6 @@ export function AccessPointList(points, icons, actions) {
     this.active = -1;
     this.by = "signal";
     this.isOpen = false;
-    this.stale = true;
     var list = this;
     this.toggle = element("button", { type: "button", id: "in-view-toggle", "aria-expanded": "false",
         "aria-controls": "in-view-body" }, ["List the access points in view"]);
@@ -38,7 +37,6 @@ export function AccessPointList(points, icons, actions) {
         element("option", { value: "name" }, ["name"])]);
     sort.addEventListener("change", function () {
         list.by = sort.value;
-        list.stale = true;
         list.refresh();
     });
     this.summary = element("p", { id: "in-view-count", "aria-live": "polite" });
@@ -67,17 +65,22 @@ AccessPointList.prototype.setOpen = function (open) {
 };
 
 // The map moved or the filters changed: the rows anew, if the list is open.
+// The active access point stays active while it is in the list, as when a
+// pop-up opened from the list pans the map.
 AccessPointList.prototype.refresh = function () {
-    if (!this.isOpen) {
-        this.stale = true;
+    if (!this.isOpen)
         return;
-    }
-    this.stale = false;
+    var activeRow = this.active >= 0 ? this.rows[this.active] : -1;
     this.rows = rowsInOrder(this.points, this.actions.rowsInView(), this.by);
-    this.active = this.rows.length > 0 ? 0 : -1;
     this.summary.textContent = formatCount(this.rows.length) + (this.rows.length === 1 ? " access point" :
         " access points") + " in view, by " + this.by;
     this.spacer.style.height = this.rows.length * kRowHeight + "px";
+    var at = activeRow >= 0 ? this.rows.indexOf(activeRow) : -1;
+    if (at >= 0) {
+        this.setActive(at);
+        return;
+    }
+    this.active = this.rows.length > 0 ? 0 : -1;
     this.box.scrollTop = 0;
     this.draw();
 };
