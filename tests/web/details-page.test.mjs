@@ -14,7 +14,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { check } from "@placemarkio/check-geojson";
-import { decodePng, env, expectedFileUrl, launchBrowser, readDataBlock, watchPage, withDataBlock, worldPixel } from "./support.mjs";
+import { convertDetails, decodePng, env, expectedFileUrl, launchBrowser, readDataBlock, watchPage, withDataBlock, worldPixel } from "./support.mjs";
 
 const kFixture = "details_mixed_classes.kivel";
 const kViewport = { width: 1280, height: 800 };
@@ -53,10 +53,7 @@ function withData(page, name, change) {
 }
 
 function convert(fixture, name) {
-    const out = join(folder, name);
-    mkdirSync(out, { recursive: true });
-    execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), fixture), "-o", out]);
-    return join(out, "map.html");
+    return convertDetails(fixture, join(folder, name));
 }
 
 before(async () => {
@@ -69,8 +66,9 @@ after(async () => browser?.close());
 
 // Opens the page in a window of its own and waits until its first view is
 // drawn; `problems` gathers script errors and requests that leave the files.
+// The reader's zone is half an hour off UTC, so that local times show.
 async function openPage(file, timeout = 60000) {
-    const context = await browser.newContext({ viewport: kViewport });
+    const context = await browser.newContext({ viewport: kViewport, timezoneId: "Asia/Kolkata" });
     const page = await context.newPage();
     const problems = await watchPage(page);
     await page.goto(expectedFileUrl(file), { timeout });
@@ -180,10 +178,10 @@ describe("the detailed map page", () => {
         assert.deepEqual(lines, ['Tower "Guest" & Co', "MAC: 00:1c:10:4a:5b:05",
             "Vendor: Cisco-Linksys, LLC", "Class: Open", "Encryption: none",
             "Channel: 6", "Signal: -75 dBm", "Noise: -100 dBm", "SNR: 25 dB", "Data rate: 11 Mbit/s",
-            "First seen: 2004-06-06T00:00:05Z", "AP name: </script><img src=x onerror=window.pwned=2>",
-            "Position: 35.6585805, 139.7454329"]);
+            "First seen: 2004-06-06 05:30:05 local (2004-06-06 00:00:05 UTC)",
+            "AP name: </script><img src=x onerror=window.pwned=2>", "Position: 35.658580, 139.745433"]);
         const tags = await popup.evaluate((content) => [...content.querySelectorAll("*")].map((e) => e.tagName));
-        assert.ok(tags.every((tag) => ["DIV", "STRONG", "BR"].includes(tag)), `markup in the pop-up: ${tags}`);
+        assert.ok(tags.every((tag) => ["DIV", "STRONG", "BR", "BDI"].includes(tag)), `markup in the pop-up: ${tags}`);
         // Escape closes it.
         await page.keyboard.press("Escape");
         await popup.waitFor({ state: "detached" });
@@ -192,7 +190,9 @@ describe("the detailed map page", () => {
 
     test("reaches every control with Tab, each with a label and a visible focus", async () => {
         const { page } = opened;
-        await page.locator("#panel-toggle").focus();
+        // From the panel, as its skip link leaves the focus.
+        await page.locator("#panel").focus();
+        await page.keyboard.press("Tab");
         const reached = new Set();
         for (let i = 0; i < 40; ++i) {
             const focused = await page.evaluate(() => {
@@ -364,7 +364,7 @@ describe("the detailed page of other logs", () => {
                 "</script><script>window.pwned=2</script>", "]]></script><svg/onload=window.pwned=6>"]);
             const tags = await page.locator("#search-results").evaluate((list) =>
                 [...list.querySelectorAll("*")].map((e) => e.tagName));
-            assert.ok(tags.every((tag) => ["LI", "BUTTON", "SPAN"].includes(tag)), `markup in the results: ${tags}`);
+            assert.ok(tags.every((tag) => ["LI", "BUTTON", "BDI"].includes(tag)), `markup in the results: ${tags}`);
             await found.nth(1).click();
             const popup = page.locator("#map .leaflet-popup-content");
             await popup.waitFor();

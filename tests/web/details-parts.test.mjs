@@ -1,12 +1,17 @@
 // The detailed page's parts that need no browser, run in Node: decoding the
-// data block, the bands, the filters' counts, the search and the store's
-// queries. The page in Chromium is details-page.test.mjs.
+// data block, the bands, the filters' counts and days, the search, the
+// order of the list in view and the store's queries. The page in Chromium
+// is details-page.test.mjs.
 //
 // Environment (set by CTest): TARNIVO_WEB_SOURCE, the web/ folder.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
+
+// A zone of its own, half an hour off the hour, so that the reader's local
+// time differs from UTC by day and by minute.
+process.env.TZ = "Asia/Kolkata";
 
 const webSource = process.env.TARNIVO_WEB_SOURCE;
 assert.ok(webSource, "TARNIVO_WEB_SOURCE is not set; run this test through ctest");
@@ -17,11 +22,12 @@ const { default: KDBush } = await import(pathToFileURL(join(webSource, "node_mod
 // The modules under test and what they import, run in one scope as
 // details.js runs them.
 const kModules = readModules(join(webSource, "src"), ["details/access-points.js", "details/access-point-store.js",
-    "details/access-point-filter.js", "details/access-point-search.js", "shared/world.js"]);
+    "details/access-point-filter.js", "details/access-point-search.js", "details/in-view-order.js", "shared/world.js"]);
 
-const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY } =
-    new Function(...scriptParameters, `"use strict";\n${joinModules(kModules)}\nreturn { AccessPoints, ` +
-        "AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, searchAccessPoints, worldX, worldY };")(
+const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, rowsInOrder, searchAccessPoints,
+    worldX, worldY } = new Function(...scriptParameters, `"use strict";\n${joinModules(kModules)}\nreturn { AccessPoints, ` +
+        "AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, rowsInOrder, searchAccessPoints, worldX, " +
+        "worldY };")(
         { document: null }, undefined, KDBush, "", { url: "", attribution: "" }, "");
 
 // A data block as the builder writes it, of four access points.
@@ -31,7 +37,7 @@ const kData = {
     accessPoints: {
         count: 4,
         strings: ["Pike Market", "00:1C:10:4A:5B:01", "open", "Open", "cafe", "00-1c-10-4a-5b-02", "encrypted", "Encrypted",
-            "02:aa:bb:cc:dd:ee", "hidden", "Hidden", "2004-06-05T23:59:10Z", "2004-06-06T00:00:00Z", "Apple, Inc.", "wpa9"],
+            "02:aa:bb:cc:dd:ee", "hidden", "Hidden", "2004-06-05T23:59:10Z", "2004-06-06T00:00:00Z", "Apple, Inc.", "wpa9", "2004-06-07T08:00:00", "yes"],
         lat: [47.6, 47.61, 47.62, -33.85],
         lon: [-122.33, -122.34, -122.35, 151.21],
         vendor: [13, null, 13, null],
@@ -39,10 +45,11 @@ const kData = {
         facts: [
             { key: "name", label: "Network", unit: "", number: false, shown: {}, values: [0, 4, null, 4] },
             { key: "mac", label: "MAC", unit: "", number: false, shown: {}, values: [1, 5, 8, null] },
+            { key: "random_mac", label: "Random MAC", unit: "", number: true, shown: { 1: 16 }, values: [null, null, 1, null] },
             { key: "class", label: "Class", unit: "", number: false, shown: { 2: 3, 6: 7, 9: 10 }, values: [2, 6, 9, 14] },
             { key: "channel", label: "Channel", unit: "", number: true, shown: {}, values: [6, 36, null, 200] },
             { key: "signal_dbm", label: "Signal", unit: " dBm", number: true, shown: {}, values: [-70, -80, null, -60] },
-            { key: "first_seen", label: "First seen", unit: "", number: false, shown: {}, values: [11, 12, null, 12] },
+            { key: "first_seen", label: "First seen", unit: "", number: false, shown: {}, values: [11, 12, null, 15] },
         ],
     },
 };
@@ -54,11 +61,18 @@ describe("the data block", () => {
         assert.deepEqual([...points.classOf], [0, 1, 3, 2]);
     });
 
+    // Times in UTC in the reader's zone with UTC beside; a logger's local
+    // time as it came, its zone unknown; positions to 6 decimals; a random
+    // MAC said so on its line.
     test("makes a pop-up's lines from the facts, with what the facts show in place of their values", () => {
-        assert.deepEqual(points.popupLines(0), ["Pike Market", "MAC: 00:1C:10:4A:5B:01", "Class: Open", "Channel: 6",
-            "Signal: -70 dBm", "First seen: 2004-06-05T23:59:10Z", "Position: 47.6, -122.33"]);
-        assert.deepEqual(points.popupLines(2), ["Hidden network", "MAC: 02:aa:bb:cc:dd:ee", "Class: Hidden",
-            "Position: 47.62, -122.35"]);
+        const lines = (row) => points.popupLines(row).map((line) => `${line.label}: ${line.text}`);
+        assert.equal(points.title(0), "Pike Market");
+        assert.deepEqual(lines(0), ["MAC: 00:1C:10:4A:5B:01", "Class: Open", "Channel: 6", "Signal: -70 dBm",
+            "First seen: 2004-06-06 05:29:10 local (2004-06-05 23:59:10 UTC)", "Position: 47.600000, -122.330000"]);
+        assert.equal(points.title(2), "Hidden network");
+        assert.deepEqual(lines(2), ["MAC: 02:aa:bb:cc:dd:ee (random, so no maker)", "Class: Hidden",
+            "Position: 47.620000, -122.350000"]);
+        assert.deepEqual(lines(3).filter((line) => line.startsWith("First seen")), ["First seen: 2004-06-07T08:00:00"]);
     });
 });
 
@@ -85,6 +99,8 @@ describe("the filters", () => {
         { name: "no channel", change: (s) => (s.bandShown[3] = false), rows: [0, 1, 3] },
         { name: "a minimum signal, which one without a signal misses", change: (s) => (s.minSignal = -75), rows: [0, 3] },
         { name: "a first day", change: (s) => (s.from = "2004-06-06"), rows: [1, 3] },
+        { name: "a range reversed, which nothing lies in", change: (s) => Object.assign(s, { from: "2004-06-06", to: "2004-06-05" }),
+            rows: [] },
         { name: "a last day, which takes the whole day", change: (s) => (s.to = "2004-06-05"), rows: [0] },
         { name: "a vendor in other case", change: (s) => (s.vendor = " APPLE "), rows: [0, 2] },
         { name: "random MACs", change: (s) => (s.hideRandomMacs = true), rows: [0, 1, 3] },
@@ -97,6 +113,13 @@ describe("the filters", () => {
             assert.equal(result.classCounts.reduce((a, b) => a + b, 0), rows.length);
         });
     }
+
+    test("take their days from the log's times, and none from a log without times", () => {
+        assert.deepEqual(filter.dayRange(), { first: "2004-06-05", last: "2004-06-07" });
+        const timeless = structuredClone(kData);
+        timeless.accessPoints.facts = timeless.accessPoints.facts.filter((fact) => fact.key !== "first_seen");
+        assert.equal(new AccessPointFilter(new AccessPoints(timeless)).dayRange(), null);
+    });
 
     test("count channels per band and the most common names and vendors", () => {
         const result = shownBy(() => {});
@@ -132,6 +155,25 @@ describe("the search", () => {
         const found = searchAccessPoints(new AccessPoints(many), "cafe");
         assert.equal(found.length, 50);
         assert.deepEqual(found.slice(0, 3), [1, 3, 5]);
+    });
+});
+
+describe("the list of access points in view", () => {
+    const points = new AccessPoints(kData);
+    const cases = [
+        { by: "signal", rows: [3, 2, 1, 0], order: [3, 0, 1, 2], why: "strongest first, those without a signal last" },
+        { by: "name", rows: [2, 3, 1, 0], order: [1, 3, 0, 2], why: "by name, ties in the log's order, hidden last" },
+        { by: "signal", rows: [], order: [], why: "nothing for an empty view" },
+    ];
+    for (const { by, rows, order, why } of cases)
+        test(`sorts by ${by}: ${why}`, () => assert.deepEqual([...rowsInOrder(points, Uint32Array.from(rows), by)], order));
+
+    test("sorts names as people do, not by code point", () => {
+        const named = structuredClone(kData);
+        named.accessPoints.strings.push("ZOO", "apple", "Zebra 10", "zebra 9");
+        const first = named.accessPoints.strings.length - 4;
+        named.accessPoints.facts[0].values = [first, first + 1, first + 2, first + 3];
+        assert.deepEqual([...rowsInOrder(new AccessPoints(named), Uint32Array.from([0, 1, 2, 3]), "name")], [1, 3, 2, 0]);
     });
 });
 

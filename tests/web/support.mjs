@@ -5,7 +5,7 @@
 // tiles, Web Mercator pixels, and the detailed page's data block.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -23,6 +23,14 @@ export function env(name) {
 }
 
 export const kChromium = "/usr/bin/chromium";
+// Converts the test log `fixture` with --details into the folder `out`,
+// made when missing; gives the page's path.
+export function convertDetails(fixture, out) {
+    mkdirSync(out, { recursive: true });
+    execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), fixture), "-o", out]);
+    return join(out, "map.html");
+}
+
 // Headless, without the sandbox (which root cannot have) and the GPU, and
 // without the calls that the browser makes of its own accord.
 export const kChromiumFlags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",

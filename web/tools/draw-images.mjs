@@ -222,6 +222,11 @@ const kLetters = {
     I: [[[2, 0], [2, 6]], [[1, 0], [3, 0]], [[1, 6], [3, 6]]],
     V: [[[0, 0], [2, 6], [4, 0]]],
     O: [ellipse(2, 3, 2, 3)],
+    W: [[[0, 0], [1, 6], [2, 2], [3, 6], [4, 0]]],
+    E: [[[4, 0], [0, 0], [0, 6], [4, 6]], [[0, 3], [3, 3]]],
+    1: [[[0.8, 1.2], [2.2, 0], [2.2, 6]], [[0.8, 6], [3.6, 6]]],
+    2: [[[0, 1.2], [1, 0], [3, 0], [4, 1.2], [4, 2.2], [0, 6], [4, 6]]],
+    3: [[[0, 0], [4, 0], [1.8, 2.6], [3.2, 2.8], [4, 4], [3.4, 5.6], [2, 6], [0, 5.4]]],
 };
 
 function word(text, left, top, unit, spacing, width) {
@@ -246,19 +251,21 @@ function drawLogo(shape) {
 
 // One per class of access point (conversion/builders/details/AccessPointClass.h): the marker
 // in the class's colour; a padlock on the encrypted ones (Enhanced Open too:
-// it encrypts, though anyone may join), so that they differ
-// by more than colour; a second station for an ad-hoc cell; faint waves for
-// a hidden network, which names nothing.
+// it encrypts, though anyone may join), and under the dot a mark of which
+// kind of encryption, so that no two classes differ by colour alone: W for
+// WEP, 1, 2 and 3 for the WPAs, E for Enterprise, O for Enhanced Open; a
+// ring round the dot when the security is unknown; a second station for an
+// ad-hoc cell; faint waves for a hidden network, which names nothing.
 const kClassIcons = {
     "open": { colour: [34, 139, 34] },
-    "enhanced-open": { colour: [20, 150, 120], locked: true },
+    "enhanced-open": { colour: [20, 150, 120], locked: true, mark: "O" },
     "encrypted": { colour: [200, 30, 30], locked: true },
-    "wep": { colour: [232, 120, 0], locked: true },
-    "wpa": { colour: [196, 60, 120], locked: true },
-    "wpa2": { colour: [160, 20, 40], locked: true },
-    "wpa3": { colour: [110, 40, 160], locked: true },
-    "enterprise": { colour: [25, 70, 160], locked: true },
-    "unknown": { colour: [128, 128, 128] },
+    "wep": { colour: [232, 120, 0], locked: true, mark: "W" },
+    "wpa": { colour: [196, 60, 120], locked: true, mark: "1" },
+    "wpa2": { colour: [160, 20, 40], locked: true, mark: "2" },
+    "wpa3": { colour: [110, 40, 160], locked: true, mark: "3" },
+    "enterprise": { colour: [25, 70, 160], locked: true, mark: "E" },
+    "unknown": { colour: [128, 128, 128], ringed: true },
     "ad-hoc": { colour: [0, 130, 140], adHoc: true },
     "hidden": { colour: [60, 60, 80], faint: true },
 };
@@ -268,7 +275,7 @@ function padlock(x, y) {
         stroke([[x - 3, y - 1.5], [x - 3, y]], 1.8), stroke([[x + 3, y - 1.5], [x + 3, y]], 1.8));
 }
 
-function drawClassIcon({ colour, locked, adHoc, faint }) {
+function drawClassIcon({ colour, locked, adHoc, faint, mark, ringed }) {
     const canvas = new Canvas(33, 38);
     const dot = circle(4, 16, 2.9);
     const reach = (38 * Math.PI) / 180;
@@ -282,6 +289,16 @@ function drawClassIcon({ colour, locked, adHoc, faint }) {
         const lock = padlock(26, 30);
         canvas.fill(grown(lock, 1.2), kWhite);
         canvas.fill(lock, kInk);
+    }
+    if (mark) {
+        const letter = word(mark, 1.5, 25, 1.4, 0, 1.5);
+        canvas.fill(grown(letter, 1.2), kWhite);
+        canvas.fill(letter, kInk);
+    }
+    if (ringed) {
+        const ring = arc(4, 16, 5.6, 0, 2 * Math.PI, 1.4);
+        canvas.fill(grown(ring, 1), kWhite);
+        canvas.fill(ring, kInk);
     }
     return canvas;
 }

@@ -52,6 +52,28 @@ export function AccessPointFilter(points) {
     this.vendorCounts = new Int32Array(points.strings.length);
 }
 
+// The first and the last day on which the log saw an access point, as
+// "YYYY-MM-DD", or null when it gives no times. Each time string is
+// looked at once, however many access points share it.
+AccessPointFilter.prototype.dayRange = function () {
+    var points = this.points;
+    var seen = new Uint8Array(points.strings.length);
+    var first = null;
+    var last = null;
+    for (var row = 0; row < points.count; ++row) {
+        var time = points.firstSeen[row];
+        if (time === kNoValue || seen[time])
+            continue;
+        seen[time] = 1;
+        var day = points.strings[time].slice(0, 10);
+        if (first === null || day < first)
+            first = day;
+        if (last === null || day > last)
+            last = day;
+    }
+    return first === null ? null : { first: first, last: last };
+};
+
 // Applies the settings: { shown (a byte per access point), shownRows (the
 // rows shown, in order), shownCount, classCounts, channelCounts (per band,
 // per channel), topNames, topVendors }.

@@ -2,6 +2,8 @@
 // columns: places, class, and the facts that the filters, the search and
 // the statistics read. Pop-ups read every fact column as it came.
 
+import { isUtcTime, readerTime } from "./logged-time.js";
+
 export var kNoValue = -1;
 
 // A column of string numbers as an Int32Array, kNoValue where null.
@@ -99,19 +101,27 @@ AccessPoints.prototype.title = function (row) {
     return this.name[row] === kNoValue ? "Hidden network" : this.strings[this.name[row]];
 };
 
-// The pop-up's lines: the title, each fact but the name as "Label: value",
-// and the position.
+// The pop-up's lines after its title, as { label, text }: each fact but the
+// name and the random-MAC flag, which the MAC's line says, and the
+// position. Times with a zone are given in the reader's local time with UTC
+// beside it; positions to 6 decimals, about a tenth of a metre.
 AccessPoints.prototype.popupLines = function (row) {
-    var lines = [this.title(row)];
+    var lines = [];
     for (var i = 0; i < this.facts.length; ++i) {
         var fact = this.facts[i];
         var value = fact.values[row];
-        if (fact.key === "name" || (fact.number ? isNaN(value) : value === kNoValue))
+        if (fact.key === "name" || fact.key === "random_mac" || (fact.number ? isNaN(value) : value === kNoValue))
             continue;
         var shown = fact.number ? undefined : fact.shown[value];
-        var text = shown !== undefined ? this.strings[shown] : (fact.number ? String(value) : this.strings[value]) + fact.unit;
-        lines.push(fact.label + ": " + text);
+        var text = shown !== undefined ? this.strings[shown] : fact.number ? String(value) : this.strings[value];
+        if (shown === undefined && isUtcTime(text))
+            text = readerTime(text);
+        else if (shown === undefined)
+            text += fact.unit;
+        if (fact.key === "mac" && this.randomMac[row])
+            text += " (random, so no maker)";
+        lines.push({ label: fact.label, text: text });
     }
-    lines.push("Position: " + this.lat[row] + ", " + this.lon[row]);
+    lines.push({ label: "Position", text: this.lat[row].toFixed(6) + ", " + this.lon[row].toFixed(6) });
     return lines;
 };

@@ -1,19 +1,23 @@
 // The detailed page: its data block decoded once, the map filling the window
-// and fitted to every access point, the access points on one canvas
-// (shared/marker-layer.js) above the route driven, and the panel over the
-// map's side. When the first view is drawn, <html> gets data-ready="true",
-// which tests and benchmarks wait for.
+// and fitted to every access point in the part that the panel leaves free,
+// the access points on one canvas (shared/marker-layer.js) above the route
+// driven, the panel over the map's side (its top on a narrow screen) with
+// the list of the access points in view, a skip link to the panel, and a
+// line when the map's images cannot load. When the first view is drawn,
+// <html> gets data-ready="true", which tests and benchmarks wait for.
 
 import { MarkerLayer } from "../shared/marker-layer.js";
 import { MarkerPicture } from "../shared/marker-picture.js";
 import { document, leafletImages, scriptFolder } from "../shared/page.js";
 import { kMaxZoom } from "../shared/world.js";
 import { AccessPointFilter } from "./access-point-filter.js";
+import { AccessPointList } from "./access-point-list.js";
 import { AccessPointPopups, kFlyZoom } from "./access-point-popups.js";
 import { searchAccessPoints } from "./access-point-search.js";
 import { AccessPointStore } from "./access-point-store.js";
 import { AccessPoints } from "./access-points.js";
-import { element } from "./page-elements.js";
+import { freeArea } from "./free-area.js";
+import { element, formatCount } from "./page-elements.js";
 import { Panel } from "./panel.js";
 import { routeLayer } from "./route-layer.js";
 
@@ -25,6 +29,14 @@ function classPicture(apClass) {
 
 function classIcon(apClass) {
     return scriptFolder + "map/class-" + apClass.key + ".png";
+}
+
+// How far from a marker's picture, in pixels, a tap still takes it: a
+// fingertip covers more than the small pictures. A mouse points exactly.
+var kTapReach = 12;
+
+function tapReach() {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? kTapReach : 0;
 }
 
 function readData() {
@@ -41,6 +53,21 @@ function injectStyles() {
         "url(" + leafletImages)]);
     head.appendChild(leafletStyle);
     head.appendChild(element("style", { "data-source": "details" }, [pageCss]));
+}
+
+// A line over the map when its images cannot load, as offline in the field:
+// the access points still show, on an empty map, and the reader knows why.
+// A tile that loads takes the line away.
+function offlineNotice(tiles) {
+    var notice = element("p", { id: "offline-notice", role: "status", hidden: true },
+        ["Map images could not load; the access points are shown without a map"]);
+    tiles.on("tileerror", function () {
+        notice.hidden = false;
+    });
+    tiles.on("tileload", function () {
+        notice.hidden = true;
+    });
+    return notice;
 }
 
 // Resolves when every image has loaded or failed.
@@ -62,43 +89,62 @@ function publishView(leaflet, mapElement) {
 }
 
 // Fits the view to every access point, in the part of the map that the
-// panel leaves free where the window is wide enough to spare it.
-function fitToAccessPoints(leaflet, store, panel) {
+// panel leaves free.
+function fitToAccessPoints(leaflet, store, free) {
     if (!store.index) {
         leaflet.setView([20, 0], 1);
         return;
     }
     var southWest = L.CRS.EPSG3857.pointToLatLng(L.point(store.box[0], store.box[3]), 0);
     var northEast = L.CRS.EPSG3857.pointToLatLng(L.point(store.box[2], store.box[1]), 0);
-    var size = leaflet.getSize();
-    var panelWidth = panel.root.offsetWidth + 20;
-    var right = size.x > 2 * panelWidth ? panelWidth + 30 : 30;
-    leaflet.fitBounds(L.latLngBounds(southWest, northEast), { paddingTopLeft: [30, 30], paddingBottomRight: [right, 30],
-        maxZoom: kFlyZoom, animate: false });
+    leaflet.fitBounds(L.latLngBounds(southWest, northEast), { paddingTopLeft: free.topLeft,
+        paddingBottomRight: free.bottomRight, maxZoom: kFlyZoom, animate: false });
+}
+
+// The shown access points whose map points lie in the map's view.
+function rowsInView(leaflet, store) {
+    var bounds = leaflet.getPixelBounds();
+    var scale = Math.pow(2, leaflet.getZoom());
+    return store.slotsIn(bounds.min.x / scale, bounds.min.y / scale, bounds.max.x / scale, bounds.max.y / scale);
 }
 
 function startDetailsPage() {
     var data = readData();
     var points = new AccessPoints(data);
     injectStyles();
+    document.title = formatCount(points.count) + (points.count === 1 ? " access point" : " access points") +
+        " on the map";
+    document.body.appendChild(element("a", { href: "#panel", class: "skip-link" }, ["Skip to the panel"]));
     var mapElement = element("div", { id: "map", role: "region", "aria-label": "Map of the access points" });
     document.body.appendChild(mapElement);
     var leaflet = L.map(mapElement, { maxZoom: kMaxZoom, keyboard: true });
-    L.tileLayer(tileSource.url, { attribution: tileSource.attribution, maxZoom: kMaxZoom }).addTo(leaflet);
+    var tiles = L.tileLayer(tileSource.url, { attribution: tileSource.attribution, maxZoom: kMaxZoom }).addTo(leaflet);
+    document.body.appendChild(offlineNotice(tiles));
     L.control.scale().addTo(leaflet);
 
     var pictures = points.classes.map(classPicture);
+    var icons = points.classes.map(classIcon);
     var store = new AccessPointStore(points, pictures);
     var filter = new AccessPointFilter(points);
-    var popups = new AccessPointPopups(leaflet, points, pictures);
+    var panel = null;
+    var free = function () {
+        return freeArea(mapElement, panel && panel.root);
+    };
+    var popups = new AccessPointPopups(leaflet, points, pictures, free);
     var path = routeLayer(points.path);
     var layer = new MarkerLayer(store, {
         press: function (row) {
             popups.open(row);
         },
         hover: function () {},
-        label: function (row) {
-            return points.title(row) + " " + points.text(points.mac[row]);
+        tapReach: tapReach()
+    });
+    var list = new AccessPointList(points, icons, {
+        rowsInView: function () {
+            return rowsInView(leaflet, store);
+        },
+        open: function (row) {
+            popups.open(row);
         }
     });
     var applyFilter = function (settings) {
@@ -107,10 +153,13 @@ function startDetailsPage() {
         layer.redrawSoon();
         return result;
     };
-    var panel = new Panel(document.body, points, points.classes.map(classIcon), path !== null, {
+    panel = new Panel(document.body, points, icons, path !== null, {
         filter: applyFilter,
         search: function (query) {
             return searchAccessPoints(points, query);
+        },
+        isShown: function (row) {
+            return store.shown[row] === 1;
         },
         choose: function (row) {
             popups.flyTo(row);
@@ -121,7 +170,7 @@ function startDetailsPage() {
             else
                 path.remove();
         }
-    });
+    }, list, filter.dayRange());
     panel.show(applyFilter(panel.settings));
     document.addEventListener("keydown", function (event) {
         if (event.key === "Escape" && leaflet.closePopup)
@@ -130,8 +179,9 @@ function startDetailsPage() {
 
     leaflet.on("moveend", function () {
         publishView(leaflet, mapElement);
+        list.refresh();
     });
-    fitToAccessPoints(leaflet, store, panel);
+    fitToAccessPoints(leaflet, store, free());
     publishView(leaflet, mapElement);
     if (path)
         path.addTo(leaflet);

@@ -25,6 +25,8 @@ function classStatistics(classes, counts, icons) {
 }
 
 // One band's channels as vertical bars, each named below by its channel.
+// The bars wrap onto further rows rather than run out of the panel: 5 GHz
+// has more channels than the panel has room for side by side.
 function channelChart(band, counts) {
     var channels = [];
     var largest = 1;
@@ -52,7 +54,7 @@ function channelChart(band, counts) {
 function topList(title, entries) {
     var largest = entries.length > 0 ? entries[0].count : 1;
     var items = entries.map(function (entry) {
-        return element("li", {}, [element("span", { class: "stat-label" }, [entry.text]), bar(entry.count / largest),
+        return element("li", {}, [element("bdi", { class: "stat-label" }, [entry.text]), bar(entry.count / largest),
             element("span", { class: "stat-count" }, [formatCount(entry.count)])]);
     });
     if (items.length === 0)

@@ -9,8 +9,12 @@
 // picture reaches from its point; `slotsIn(box)`, the slots whose points lie
 // in a box, in any order; `pictureOf(slot)`; and `targetOf(slot)`, what a
 // click on the slot hands to `actions.press(target)`. `actions.hover(target,
-// entered)` hears the pointer come and go, and `actions.label(target)` names
-// a marker for keyboard users.
+// entered)` hears the pointer come and go, and `actions.label(target)`, if
+// given, names a marker for keyboard users, whose Tab then reaches the
+// markers in view (marker-keys.js); a page with a way of its own to its
+// markers gives none. `actions.tapReach`, if given, is how many pixels off
+// its picture a click or tap may land and still take the nearest marker, for
+// fingers, which are broader than the pictures.
 //
 // Up to kPictureLimit markers in view are drawn as their icons give them,
 // shadows beneath all pictures, unless they crowd (see crowding.js). Beyond
@@ -42,16 +46,18 @@ export var MarkerLayer = CanvasLayer.extend({
         this._images = {};
         this._drawn = { miniature: false, slots: null };
         this._hovered = null;
-        this._keys = new MarkerKeys(actions.press, actions.label);
+        this._keys = actions.label ? new MarkerKeys(actions.press, actions.label) : null;
     },
 
     onAdd: function (map) {
         CanvasLayer.prototype.onAdd.call(this, map);
-        this._keys.attach(map.getPane(this.options.pane));
+        if (this._keys)
+            this._keys.attach(map.getPane(this.options.pane));
     },
 
     onRemove: function (map) {
-        this._keys.detach();
+        if (this._keys)
+            this._keys.detach();
         CanvasLayer.prototype.onRemove.call(this, map);
     },
 
@@ -108,10 +114,12 @@ export var MarkerLayer = CanvasLayer.extend({
             slots = Uint32Array.from(slots).sort();
             this._drawPictures(slots);
             this._drawn = { miniature: false, slots: null };
-            this._keys.show(this._keyTargets(slots));
+            if (this._keys)
+                this._keys.show(this._keyTargets(slots));
         } else {
             this._drawn = { miniature: true, slots: this._drawMiniatures(slots) };
-            this._keys.show([]);
+            if (this._keys)
+                this._keys.show([]);
         }
     },
 
@@ -238,8 +246,36 @@ export var MarkerLayer = CanvasLayer.extend({
         return slot === null ? null : store.targetOf(slot);
     },
 
+    // Of the markers whose pictures, as drawn, lie within `reach` pixels of
+    // the layer pixel, the one whose picture comes nearest; or null.
+    nearestMarker: function (point, reach) {
+        if (!this._map || !this._bounds)
+            return null;
+        var store = this._store;
+        var miniature = this._drawn.miniature;
+        var scale = miniature ? kMiniatureScale : 1;
+        var slots = miniature ? this._drawn.slots :
+            this._slotsReaching(point.x - reach, point.y - reach, point.x + reach, point.y + reach);
+        var best = null;
+        var bestDistance = reach;
+        for (var i = 0; i < slots.length; ++i) {
+            var place = this._place(slots[i]);
+            var box = pictureBox(store.pictureOf(slots[i]), place[0], place[1], scale);
+            var dx = Math.max(box[0] - point.x, 0, point.x - box[2]);
+            var dy = Math.max(box[1] - point.y, 0, point.y - box[3]);
+            var distance = Math.sqrt(dx * dx + dy * dy);
+            if (distance <= bestDistance) {
+                best = slots[i];
+                bestDistance = distance;
+            }
+        }
+        return best === null ? null : store.targetOf(best);
+    },
+
     _onClick: function (event) {
         var marker = this.markerAt(event.layerPoint);
+        if (marker === null && this._actions.tapReach)
+            marker = this.nearestMarker(event.layerPoint, this._actions.tapReach);
         if (marker !== null)
             this._actions.press(marker);
     },
