@@ -29,7 +29,7 @@ linuxSuites=(
   conversion_tests platform_tests site_base_tests output_tests app_tests convert_program_tests
   tarnivo-convert.ConvertsTheBundledExample robustness_tests windows_behaviour_tests
   MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest tarnivo.ConvertsALogGivenAtStart
-  web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits
+  web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits web.DetailsAccessInChromium
 )
 
 # Built as the Debian package is, which is made from this build at the end.
