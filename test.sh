@@ -58,7 +58,9 @@ echo "Windows: build $((windowsBuilt - windowsStart)) s, tests under Wine $((SEC
 # any sanitizer report fails its test.
 scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTARNIVO_SANITIZE=ON
 expectSuites build-sanitize "${linuxSuites[@]}" fuzz.ReplaysCorpus
-ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)"
+# The page's tests in Chromium are left to the first build: here they would
+# only run the same converter, slower, for minutes of the run.
+ctest --test-dir build-sanitize --output-on-failure --timeout 300 -j "$(nproc)" -E '^web\.'
 
 # The release files, packaged by scripts/package.sh into dist/ from the
 # Linux and the Windows build above, tried as their users meet them: a fresh
