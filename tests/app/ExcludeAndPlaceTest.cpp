@@ -2,6 +2,7 @@
 
 #include "output/OutputFiles.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PageText.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -10,14 +11,6 @@
 using namespace tarnivo;
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 constexpr const char* kWigleHead =
     "WigleWifi-1.4,appRelease=2.26,model=Pixel,release=11,device=x,display=x,board=x,brand=x\n"

@@ -2,6 +2,7 @@
 
 #include "output/OutputFiles.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/PageText.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -12,14 +13,6 @@ using namespace tarnivo;
 namespace {
 
 // Counts the occurrences of part in text.
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 // A written file's text less the one CR LF that ends every file.
 std::string textOfFile(const std::string& path)
 {

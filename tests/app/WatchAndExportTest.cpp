@@ -5,6 +5,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/KismetLogWriter.h"
 #include "tests/support/KismetSampleLog.h"
+#include "tests/support/PageText.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -21,14 +22,6 @@ using namespace tarnivo;
 // same set as the map files, and leave the default pair as it was.
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 // A drive north, 111 m a second, hearing one network for each kind of watch
 // entry, two that no entry names and one both watched and excluded.

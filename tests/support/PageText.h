@@ -6,6 +6,15 @@
 
 namespace tarnivo {
 
+// How many times part stands in text, counted without overlaps.
+inline std::size_t occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // The lines of a CR LF text, without their line ends.
 inline std::vector<std::string> splitCrLfLines(std::string_view text)
 {
