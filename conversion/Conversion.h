@@ -29,9 +29,6 @@ struct ConversionChoices {
     std::optional<PlacementRule> onePerAccessPoint;
 };
 
-// How the outputs name a log read from standard input.
-inline constexpr std::string_view kStandardInputName = "-";
-
 // How the conversion of one log went.
 struct ConversionReport {
     Failure readFailure; // the file and the system's reason, when it could not be read

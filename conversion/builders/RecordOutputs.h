@@ -9,6 +9,9 @@
 
 namespace tarnivo {
 
+// How the outputs name a log read from standard input.
+inline constexpr std::string_view kStandardInputName = "-";
+
 // Where a conversion hands its records: the builders of one set of outputs,
 // each writing into the sinks of its files. What an output does not need it
 // leaves to the defaults, which do nothing.
@@ -30,8 +33,8 @@ public:
     // add() and addExcluded() hand on each access point. Told before the
     // first log.
     virtual void mergeRecords() { }
-    // A log starts; fileName is its name without its folders, "-" for
-    // standard input.
+    // A log starts; fileName is its name without its folders,
+    // kStandardInputName for standard input.
     virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
     // One sighting of an access point, as read, before records are merged:
     // accessPoint is its record's details (the MAC alone where the log keeps

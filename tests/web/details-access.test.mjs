@@ -170,7 +170,7 @@ for (const screen of kScreens) {
                 const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
                 const grave = violations.filter((violation) => ["serious", "critical"].includes(violation.impact));
                 assert.deepEqual(grave.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`), []);
-                assert.equal(await page.title(), "8 access points on the map");
+                assert.equal(await page.title(), "details_mixed_classes: 8 access points");
             });
         });
 

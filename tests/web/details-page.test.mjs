@@ -246,8 +246,9 @@ describe("the detailed page's filters and route", () => {
     let opened;
     let data;
 
-    // The fixture with vendors, random MACs and a route by hand, as the
-    // readers will give them: a line from Copacabana to Toronto.
+    // The fixture with vendors, random MACs, two watched access points
+    // (Harbour Mesh and Copacabana) and a route by hand, as the readers and
+    // the watch list will give them: a line from Copacabana to Toronto.
     before(async () => {
         const file = withData(convert(kFixture, "hand"), "hand.html", (page) => {
             const points = page.accessPoints;
@@ -256,6 +257,8 @@ describe("the detailed page's filters and route", () => {
             const apple = points.strings.length - 1;
             points.vendor = [cisco, apple, null, null, cisco, apple, apple, cisco];
             points.randomMac = [0, 0, 0, 1, 0, 0, 0, 0];
+            points.facts.splice(3, 0, { key: "watched", label: "Watched", unit: "", number: true, shown: {},
+                values: [null, null, null, true, null, true, null, null] });
             // and a line of a few metres, far under a pixel, over the Pacific.
             page.path = [denseLine([-22.9519, -43.2105], [43.647751, -79.393257], 5000), [10, -100, 10.00001, -100.00001]];
         });
@@ -275,6 +278,7 @@ describe("the detailed page's filters and route", () => {
             rows: [0, 1, 4, 7] },
         { name: "first seen from 2004-06-06", set: (page) => page.fill("#first-seen-from", "2004-06-06"), rows: [4, 5, 6, 7] },
         { name: "first seen until 2004-06-05", set: (page) => page.fill("#first-seen-to", "2004-06-05"), rows: [1, 2, 3] },
+        { name: "watched only", set: (page) => page.check("#watched-only"), rows: [3, 5] },
     ];
     for (const { name, set, rows, topVendors } of cases) {
         test(`counts what ${name} leaves shown`, async () => {
@@ -300,6 +304,33 @@ describe("the detailed page's filters and route", () => {
         });
     }
 
+    // The ring passes 11 pixels west of the map point, where a marker's
+    // picture leaves the map bare: a pixel there takes its colour.
+    test("rings the watched access points' markers and names the ring beside its filter", async () => {
+        const { page } = opened;
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        await page.uncheck("#show-path");
+        await settled(page);
+        const kRing = [194, 0, 126];
+        const ringedAt = async (lat, lon) => {
+            const point = await windowPoint(page, lat, lon);
+            const colours = [];
+            for (let dx = 9; dx <= 13; ++dx)
+                colours.push(await colourAt(page, { x: point.x - dx, y: point.y }));
+            return colours.some((colour) => near(colour, kRing, 30));
+        };
+        assert.ok(await ringedAt(-22.9519, -43.2105), "no ring round Copacabana");
+        assert.ok(!(await ringedAt(43.647751, -79.393257)), "a ring round hhonors, which is not watched");
+        assert.equal(await page.locator("label:has(#watched-only)").textContent(), "Watched only (2)");
+        await page.check("#watched-only");
+        await settled(page);
+        assert.ok(!near(await colourAt(page, await windowPoint(page, 43.647751, -79.393257)), kColours.encrypted),
+            "hhonors stays with watched only");
+        assert.ok(near(await colourAt(page, await windowPoint(page, -22.9519, -43.2105)), kColours.unknown),
+            "Copacabana went with watched only");
+    });
+
     test("draws the route under the markers and hides it with its toggle", async () => {
         const { page } = opened;
         await page.reload();
@@ -312,7 +343,7 @@ describe("the detailed page's filters and route", () => {
         const dot = await windowPoint(page, 10, -100);
         assert.ok(isRoute(await colourAt(page, dot)), `no dot for the short line at ${JSON.stringify(dot)}`);
         // The toggle, which a page without a route disables, is reached by Tab.
-        await page.focus("#hide-random");
+        await page.focus("#watched-only");
         await page.keyboard.press("Tab");
         assert.equal(await page.evaluate(() => document.activeElement.id), "show-path");
         await page.keyboard.press("Space");

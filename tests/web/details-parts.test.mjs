@@ -46,6 +46,7 @@ const kData = {
             { key: "name", label: "Network", unit: "", number: false, shown: {}, values: [0, 4, null, 4] },
             { key: "mac", label: "MAC", unit: "", number: false, shown: {}, values: [1, 5, 8, null] },
             { key: "random_mac", label: "Random MAC", unit: "", number: true, shown: { 1: 16 }, values: [null, null, 1, null] },
+            { key: "watched", label: "Watched", unit: "", number: true, shown: {}, values: [null, true, null, null] },
             { key: "class", label: "Class", unit: "", number: false, shown: { 2: 3, 6: 7, 9: 10 }, values: [2, 6, 9, 14] },
             { key: "channel", label: "Channel", unit: "", number: true, shown: {}, values: [6, 36, null, 200] },
             { key: "signal_dbm", label: "Signal", unit: " dBm", number: true, shown: {}, values: [-70, -80, null, -60] },
@@ -73,6 +74,7 @@ describe("the data block", () => {
         assert.deepEqual(lines(2), ["MAC: 02:aa:bb:cc:dd:ee (random, so no maker)", "Class: Hidden",
             "Position: 47.620000, -122.350000"]);
         assert.deepEqual(lines(3).filter((line) => line.startsWith("First seen")), ["First seen: 2004-06-07T08:00:00"]);
+        assert.deepEqual(lines(1).slice(0, 2), ["MAC: 00-1c-10-4a-5b-02", "Watched: yes"]);
     });
 });
 
@@ -104,6 +106,7 @@ describe("the filters", () => {
         { name: "a last day, which takes the whole day", change: (s) => (s.to = "2004-06-05"), rows: [0] },
         { name: "a vendor in other case", change: (s) => (s.vendor = " APPLE "), rows: [0, 2] },
         { name: "random MACs", change: (s) => (s.hideRandomMacs = true), rows: [0, 1, 3] },
+        { name: "watched only", change: (s) => (s.watchedOnly = true), rows: [1] },
     ];
     for (const { name, change, rows } of cases) {
         test(`by ${name} leave the right access points and counts`, () => {

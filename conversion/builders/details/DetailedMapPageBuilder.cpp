@@ -14,6 +14,15 @@ DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view 
 {
 }
 
+void DetailedMapPageBuilder::addLogName(std::string_view fileName)
+{
+    if (!m_logNames.empty())
+        m_logNames += ", ";
+    m_logNames += '"';
+    appendJsonText(m_logNames, fileName);
+    m_logNames += '"';
+}
+
 void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record) { m_table.add(record); }
 
 // Each line as a flat array: latitude, longitude, latitude, ...
@@ -46,6 +55,7 @@ void DetailedMapPageBuilder::finish()
         appendJsonText(classes, classLabel(apClass));
         classes += "\"]";
     }
+    classes.append("],\r\n\"logs\": [").append(m_logNames);
     classes.append("],\r\n\"path\": [").append(m_path).append("],\r\n\"accessPoints\": ");
     m_sink.write(classes);
     m_table.write(m_sink);

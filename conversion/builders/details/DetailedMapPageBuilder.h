@@ -24,6 +24,8 @@ public:
     // siteBase: the site's address without a trailing "/".
     DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase);
 
+    // A log read, by its file name; the page's title names the first.
+    void addLogName(std::string_view fileName);
     void addAccessPoint(const ApRecord& record);
     // The route driven, drawn under the access points; none without a call.
     void setPath(const DrivePath& path);
@@ -35,6 +37,7 @@ private:
     std::string m_siteBase;
     AccessPointTable m_table;
     std::string m_path;
+    std::string m_logNames; // as JSON strings, comma-separated
 };
 
 } // namespace tarnivo

@@ -11,6 +11,12 @@ DetailedOutputs::DetailedOutputs(
 {
 }
 
+void DetailedOutputs::startLog(std::string_view fileName)
+{
+    if (fileName != kStandardInputName)
+        m_pageBuilder.addLogName(fileName);
+}
+
 void DetailedOutputs::add(const ApRecord& record)
 {
     m_pageBuilder.addAccessPoint(record);

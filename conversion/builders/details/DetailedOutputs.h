@@ -21,6 +21,7 @@ public:
         std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools, TextSink& geoJson);
 
     bool detailed() const override { return true; }
+    void startLog(std::string_view fileName) override;
     void add(const ApRecord& record) override;
     void addPath(const DrivePath& path) override;
     void finish() override;

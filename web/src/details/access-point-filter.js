@@ -39,6 +39,7 @@ export function FilterSettings(classCount) {
     this.to = ""; // first seen on or before this day
     this.vendor = ""; // a part of the vendor's name, in any case
     this.hideRandomMacs = false;
+    this.watchedOnly = false; // only those that the watch list names
 }
 
 export function AccessPointFilter(points) {
@@ -98,6 +99,8 @@ AccessPointFilter.prototype.apply = function (settings) {
     var classShown = Uint8Array.from(settings.classShown, Number);
     var bandShown = Uint8Array.from(settings.bandShown, Number);
     var hideRandomMacs = settings.hideRandomMacs;
+    var watchedOnly = settings.watchedOnly;
+    var watched = points.watched;
     var classOf = points.classOf;
     var bands = this.bands;
     var channels = points.channel;
@@ -115,7 +118,7 @@ AccessPointFilter.prototype.apply = function (settings) {
             continue;
         if (minSignal !== null && !(signals[row] >= minSignal))
             continue;
-        if (hideRandomMacs && randomMacs[row])
+        if ((hideRandomMacs && randomMacs[row]) || (watchedOnly && !watched[row]))
             continue;
         var vendor = vendors[row];
         if (vendorMatches && !vendorMatches(vendor))

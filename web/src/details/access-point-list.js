@@ -114,7 +114,7 @@ AccessPointList.prototype.rowElement = function (at) {
         element("img", { src: this.icons[points.classOf[row]], alt: "", class: "in-view-icon" }),
         element("span", { class: "in-view-text" }, [element("bdi", { class: "in-view-name" }, [points.title(row)]),
             element("span", { class: "in-view-facts" }, [", " + apClass.label + (isNaN(channel) ? "" : ", channel " + channel) +
-                (isNaN(signal) ? "" : ", " + signal + " dBm")])])]);
+                (isNaN(signal) ? "" : ", " + signal + " dBm") + (points.watched[row] ? ", watched" : "")])])]);
     made.style.top = at * kRowHeight + "px";
     made.addEventListener("click", function () {
         list.setActive(at);

@@ -1,8 +1,8 @@
 // The access points as the marker layer draws them (see
 // shared/marker-layer.js): their map points on the zoom-0 world, their
-// class's picture, and a KDBush index built once over all of them. Filters
-// never touch the index: they set which access points are shown, and a query
-// leaves out the others.
+// class's picture, a ring for those watched, and a KDBush index built once
+// over all of them. Filters never touch the index: they set which access
+// points are shown, and a query leaves out the others.
 
 import { pictureReach } from "../shared/marker-picture.js";
 import { worldX, worldY } from "../shared/world.js";
@@ -15,6 +15,8 @@ export function AccessPointStore(points, pictures) {
     var count = points.count;
     this.pictures = pictures;
     this.classOf = points.classOf;
+    // The watched access points' markers have a ring round their map points.
+    this.ringed = points.watched;
     this.xs = new Float64Array(count);
     this.ys = new Float64Array(count);
     this.shown = new Uint8Array(count).fill(1);

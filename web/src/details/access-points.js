@@ -18,16 +18,28 @@ function stringColumn(values, count) {
     return column;
 }
 
-// A column of numbers as a Float64Array, NaN where null.
+// A column of numbers as a Float64Array, NaN where null; a flag, written
+// true where it is set, is 1 there.
 function numberColumn(values, count) {
     var column = new Float64Array(count).fill(NaN);
     if (values) {
         for (var i = 0; i < count; ++i) {
             if (typeof values[i] === "number")
                 column[i] = values[i];
+            else if (values[i] === true)
+                column[i] = 1;
         }
     }
     return column;
+}
+
+// Whether a fact's values are flags: true where set, null elsewhere.
+function isFlag(values) {
+    for (var i = 0; i < values.length; ++i) {
+        if (values[i] !== null)
+            return values[i] === true;
+    }
+    return false;
 }
 
 export function AccessPoints(data) {
@@ -39,6 +51,7 @@ export function AccessPoints(data) {
         return { key: entry[0], label: entry[1] };
     });
     this.path = data.path;
+    this.logs = data.logs || [];
     this.lat = numberColumn(table.lat, count);
     this.lon = numberColumn(table.lon, count);
     this.vendor = stringColumn(table.vendor, count);
@@ -50,6 +63,7 @@ export function AccessPoints(data) {
             unit: fact.unit,
             number: fact.number,
             shown: fact.shown,
+            flag: fact.number && isFlag(fact.values),
             values: fact.number ? numberColumn(fact.values, count) : stringColumn(fact.values, count)
         };
     });
@@ -58,6 +72,13 @@ export function AccessPoints(data) {
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
     this.firstSeen = this.factValues("first_seen", false);
+    // 1 for each access point that the watch list names.
+    this.watched = Uint8Array.from(this.factValues("watched", true), function (value) {
+        return value === 1 ? 1 : 0;
+    });
+    this.watchedCount = this.watched.reduce(function (sum, value) {
+        return sum + value;
+    }, 0);
     this.classOf = this.classColumn();
 }
 
@@ -113,10 +134,11 @@ AccessPoints.prototype.popupLines = function (row) {
         if (fact.key === "name" || fact.key === "random_mac" || (fact.number ? isNaN(value) : value === kNoValue))
             continue;
         var shown = fact.number ? undefined : fact.shown[value];
-        var text = shown !== undefined ? this.strings[shown] : fact.number ? String(value) : this.strings[value];
+        var text = fact.flag ? "yes" : shown !== undefined ? this.strings[shown] : fact.number ? String(value) :
+            this.strings[value];
         if (shown === undefined && isUtcTime(text))
             text = readerTime(text);
-        else if (shown === undefined)
+        else if (shown === undefined && !fact.flag)
             text += fact.unit;
         if (fact.key === "mac" && this.randomMac[row])
             text += " (random, so no maker)";

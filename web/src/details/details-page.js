@@ -39,6 +39,19 @@ function tapReach() {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? kTapReach : 0;
 }
 
+// What the window is called: the log and the count, as "wardrive_1: 4,361
+// access points", so that one page among many tabs is told by its log.
+function pageTitle(points) {
+    var count = formatCount(points.count) + (points.count === 1 ? " access point" : " access points");
+    var logs = points.logs;
+    if (logs.length === 0)
+        return count;
+    var first = logs[0].replace(/(.)\.[^.]*$/, "$1");
+    var others = logs.length - 1;
+    var name = others === 0 ? first : first + " and " + others + (others === 1 ? " more log" : " more logs");
+    return name + ": " + count;
+}
+
 function readData() {
     var block = document.getElementById("access-points");
     var data = JSON.parse(block.textContent);
@@ -112,8 +125,7 @@ function startDetailsPage() {
     var data = readData();
     var points = new AccessPoints(data);
     injectStyles();
-    document.title = formatCount(points.count) + (points.count === 1 ? " access point" : " access points") +
-        " on the map";
+    document.title = pageTitle(points);
     document.body.appendChild(element("a", { href: "#panel", class: "skip-link" }, ["Skip to the panel"]));
     var mapElement = element("div", { id: "map", role: "region", "aria-label": "Map of the access points" });
     document.body.appendChild(mapElement);

@@ -1,14 +1,15 @@
-// The panel's filters: bands, minimum signal, the days first seen, vendor
-// and random MACs. They say what they can do with the log at hand: the
+// The panel's filters: bands, minimum signal, the days first seen, vendor,
+// random MACs and, when the watch list named any, watched only. They say what they can do with the log at hand: the
 // days range over those the log gives, and without any times they are
 // off, with the reason beside them; a range whose first day comes after its
 // last says so rather than show nothing without a word.
 //
 // `settings`: the FilterSettings they change; `changed()` hears each
-// change; `dayRange`: { first, last } of the log's days, or null.
+// change; `dayRange`: { first, last } of the log's days, or null;
+// `watchedCount`: how many access points the watch list named.
 
 import { kBands } from "./access-point-filter.js";
-import { element } from "./page-elements.js";
+import { element, formatCount } from "./page-elements.js";
 
 var kAnySignal = -101;
 
@@ -16,12 +17,13 @@ function labelled(id, text, control) {
     return element("div", { class: "field" }, [element("label", { for: id }, [text]), control]);
 }
 
-export function FilterSection(settings, dayRange, changed) {
+export function FilterSection(settings, dayRange, watchedCount, changed) {
     this.settings = settings;
     this.changed = changed;
     this.resets = [];
     this.root = element("section", { "aria-labelledby": "filters-title" }, [element("h2", { id: "filters-title" },
-        ["Filters"]), this.bands(), this.signal(), this.days(dayRange), this.vendor(), this.randomMacs()]);
+        ["Filters"]), this.bands(), this.signal(), this.days(dayRange), this.vendor(), this.randomMacs(),
+        watchedCount > 0 ? this.watchedOnly(watchedCount) : null]);
 }
 
 // `reset()` puts a filter kept elsewhere, as the legend's, back with these.
@@ -135,4 +137,19 @@ FilterSection.prototype.randomMacs = function () {
         random.checked = section.settings.hideRandomMacs = false;
     });
     return element("label", { class: "check" }, [random, "Hide random MACs"]);
+};
+
+// The ring beside the box is the one drawn round watched markers.
+FilterSection.prototype.watchedOnly = function (watchedCount) {
+    var section = this;
+    var watched = element("input", { type: "checkbox", id: "watched-only" });
+    watched.addEventListener("change", function () {
+        section.settings.watchedOnly = watched.checked;
+        section.changed();
+    });
+    this.onReset(function () {
+        watched.checked = section.settings.watchedOnly = false;
+    });
+    return element("label", { class: "check" }, [watched, element("span", { class: "watched-ring", "aria-hidden": "true" }),
+        "Watched only (" + formatCount(watchedCount) + ")"]);
 };

@@ -32,7 +32,7 @@ export function Panel(parent, points, icons, hasPath, actions, list, dayRange) {
     this.list = list;
     this.settings = new FilterSettings(points.classes.length);
     this.totals = null;
-    this.filters = new FilterSection(this.settings, dayRange, function () {
+    this.filters = new FilterSection(this.settings, dayRange, points.watchedCount, function () {
         panel.changed();
     });
     this.body = element("div", { id: "panel-body" }, [

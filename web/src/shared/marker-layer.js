@@ -7,8 +7,11 @@
 // API's markers, the detailed page's own for its access points): `xs` and
 // `ys`, the slots' map points on the zoom-0 world; `reach`, how far any
 // picture reaches from its point; `slotsIn(box)`, the slots whose points lie
-// in a box, in any order; `pictureOf(slot)`; and `targetOf(slot)`, what a
-// click on the slot hands to `actions.press(target)`. `actions.hover(target,
+// in a box, in any order; `pictureOf(slot)`; `targetOf(slot)`, what a
+// click on the slot hands to `actions.press(target)`; and, if it marks any,
+// `ringed`, a byte per slot, 1 where the marker gets a ring round its map
+// point. Rings are drawn over every picture, so that a marked marker shows
+// even in a crowd of miniatures. `actions.hover(target,
 // entered)` hears the pointer come and go, and `actions.label(target)`, if
 // given, names a marker for keyboard users, whose Tab then reaches the
 // markers in view (marker-keys.js); a page with a way of its own to its
@@ -35,6 +38,13 @@ import { document } from "./page.js";
 var kPictureLimit = 1000;
 var kMiniatureScale = 0.4;
 var kMiniatureCell = 10;
+// The ring's radius round the map point, beyond the first of an icon's
+// waves, and round a miniature's; a white edge sets it off any map.
+var kRingRadius = 11;
+var kMiniatureRingRadius = 6;
+var kRingColour = "#c2007e";
+var kRingWidth = 3;
+var kRingEdge = 1;
 
 export var MarkerLayer = CanvasLayer.extend({
     options: { padding: 0.1, pane: "markerPane" },
@@ -113,11 +123,13 @@ export var MarkerLayer = CanvasLayer.extend({
         if (slots.length <= kPictureLimit && !crowded(this._worldPlaces(slots))) {
             slots = Uint32Array.from(slots).sort();
             this._drawPictures(slots);
+            this._drawRings(slots, kRingRadius);
             this._drawn = { miniature: false, slots: null };
             if (this._keys)
                 this._keys.show(this._keyTargets(slots));
         } else {
             this._drawn = { miniature: true, slots: this._drawMiniatures(slots) };
+            this._drawRings(slots, kMiniatureRingRadius);
             if (this._keys)
                 this._keys.show([]);
         }
@@ -140,6 +152,32 @@ export var MarkerLayer = CanvasLayer.extend({
                 this._ctx.drawImage(image, box[0], box[1], imageSize[0], imageSize[1]);
             }
         }
+    },
+
+    // One path of every ring of the markers in `slots`, stroked twice.
+    _drawRings: function (slots, radius) {
+        var ringed = this._store.ringed;
+        if (!ringed)
+            return;
+        var context = this._ctx;
+        var any = false;
+        context.beginPath();
+        for (var i = 0; i < slots.length; ++i) {
+            if (!ringed[slots[i]])
+                continue;
+            var at = this._place(slots[i]);
+            context.moveTo(at[0] + radius, at[1]);
+            context.arc(at[0], at[1], radius, 0, 2 * Math.PI);
+            any = true;
+        }
+        if (!any)
+            return;
+        context.lineWidth = kRingWidth + 2 * kRingEdge;
+        context.strokeStyle = "#ffffff";
+        context.stroke();
+        context.lineWidth = kRingWidth;
+        context.strokeStyle = kRingColour;
+        context.stroke();
     },
 
     // Keeps, of the markers whose map points share a cell, the one on top,

@@ -36,6 +36,7 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
     DetailedEarthDocumentBuilder documentBuilder(kSite);
     GeoJsonBuilder geoJsonBuilder(geoJson);
     DrivePathBuilder pathBuilder;
+    pageBuilder.addLogName(name + ".kivel");
     const LogReadCounts counts =
         readLog(readTestFile(testDataPath(name + ".kivel")), numberingRecords([&](ApRecord& record) {
             pathBuilder.add(record);

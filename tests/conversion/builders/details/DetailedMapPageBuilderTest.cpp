@@ -30,7 +30,8 @@ std::string dataOf(const std::string& page)
 
 // Vendors and random MACs by hand, as the readers will give them: their
 // columns, texts once in the string table, a fact missing from a record as
-// null, and the route as flat lines without its single points.
+// null, the route as flat lines without its single points, and the logs'
+// names, which the page's title shows, as inert JSON text.
 TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
 {
     ApRecord first = accessPoint("47.6062095", "-122.3320708", "Pike Market", "00:1c:10:4a:5b:01");
@@ -47,6 +48,8 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
 
     StringSink page;
     DetailedMapPageBuilder builder(page, kSite);
+    builder.addLogName("wardrive_1.csv");
+    builder.addLogName("</script>\"q\".kivel");
     builder.addAccessPoint(first);
     builder.addAccessPoint(second);
     builder.addAccessPoint(third);
@@ -58,6 +61,7 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "[\"wep\", \"WEP\"], [\"wpa\", \"WPA\"], "
         "[\"wpa2\", \"WPA2\"], [\"wpa3\", \"WPA3\"], [\"enterprise\", \"Enterprise\"], [\"unknown\", \"Security "
         "unknown\"], [\"ad-hoc\", \"Ad-hoc\"], [\"hidden\", \"Hidden\"]],\r\n"
+        "\"logs\": [\"wardrive_1.csv\", \"\\u003C/script\\u003E\\\"q\\\".kivel\"],\r\n"
         "\"path\": [[47.5,-122.25,47.625,-122.375],\r\n[-33.5,151,-33.25,151.125,-33,151.5]],\r\n"
         "\"accessPoints\": {\"count\": 3,\r\n"
         "\"strings\": [\"Cisco-Linksys\",\"Pike Market\",\"00:1c:10:4a:5b:01\",\"open\",\"Open\",\"none\","
