@@ -15,9 +15,10 @@ using namespace tarnivo;
 // The exports as GDAL reads them (ogrinfo and ogr2ogr, from Debian's
 // gdal-bin): map.gpx as GPX, one waypoint per access point and the drive
 // path's points as a track; sightings.geojsonl as GeoJSONSeq, one feature
-// per line, which ogr2ogr turns into vector tiles. No GPX 1.1 schema is at
-// hand on the build machines, so the GPX is checked by GDAL's reader and by
-// xmllint for being well formed.
+// per line, which ogr2ogr turns into vector tiles. The GPX is also checked
+// by xmllint against the part of the GPX 1.1 schema that it uses
+// (tests/data/schema/gpx11-subset.xsd), which refuses a longitude of 180:
+// a log on the antimeridian must come out as -180.
 
 namespace {
 
@@ -60,11 +61,12 @@ int featureCount(const std::string& file, const std::string& layer)
     return std::stoi(count.str(1));
 }
 
-TEST_P(ExportsInGdal, ReadsTheGpxWaypointsAndTrack)
+TEST_P(ExportsInGdal, ReadsTheGpxWaypointsAndTrackThatTheSchemaTakes)
 {
     const std::string gpx = m_folder + "/map.gpx";
-    const ShellRun wellFormed = runShellCommand("xmllint --noout '" + gpx + "' 2>&1");
-    EXPECT_EQ(wellFormed.status, 0) << wellFormed.out;
+    const ShellRun valid = runShellCommand(
+        "xmllint --noout --schema '" + testDataPath("schema/gpx11-subset.xsd") + "' '" + gpx + "' 2>&1");
+    EXPECT_EQ(valid.status, 0) << valid.out;
     EXPECT_EQ(featureCount(gpx, "waypoints"), m_accessPoints);
     EXPECT_EQ(featureCount(gpx, "track_points"), countOf(readTestFile(gpx), "<trkpt "));
 }
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Exports, ExportsInGdal,
     testing::Values(GdalExport {"Summary", "details_mixed_classes.kivel"},
         GdalExport {"HostileSsidsFourHemispheres", "hostile_ssids_four_hemispheres.kivel"},
         GdalExport {"Wigle", "wigle_14_joined_to_16.csv"}, GdalExport {"Netxml", "kis2kml-kismet.netxml"},
-        GdalExport {"Ns1", "ns1_version12_walk.ns1"}),
+        GdalExport {"Ns1", "ns1_version12_walk.ns1"},
+        GdalExport {"OnTheAntimeridian", "wigle_on_the_antimeridian.csv"}),
     CaseName());
 
 } // namespace

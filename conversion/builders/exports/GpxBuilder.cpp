@@ -4,6 +4,7 @@
 #include "conversion/builders/Escaping.h"
 #include "conversion/model/CoordinateText.h"
 #include "conversion/model/LoggedTime.h"
+#include "conversion/model/RecordFields.h"
 #include "platform/ProgramVersion.h"
 
 #include <charconv>
@@ -20,6 +21,23 @@ void appendMetres(std::string& out, double value)
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     out.append(text, result.ptr);
+}
+
+// GPX takes longitudes from -180 up to, not including, 180: the meridian
+// that a log may call 180 is written as -180, the same place.
+constexpr double kAntimeridian = 180;
+
+void appendLongitude(std::string& out, std::string_view longitude)
+{
+    if (numberIn<double>(longitude) == kAntimeridian)
+        out += "-180";
+    else
+        out += longitude;
+}
+
+void appendLongitude(std::string& out, double longitude)
+{
+    appendCoordinate(out, longitude == kAntimeridian ? -kAntimeridian : longitude);
 }
 
 // "WPA2, channel 6, MAC 00:0c:41:aa:bb:cc", as far as known.
@@ -65,7 +83,9 @@ void GpxBuilder::add(const ApRecord& record)
 {
     beginOnce();
     const ApDetails& details = record.details;
-    m_text.assign("  <wpt lat=\"").append(record.Latitude).append("\" lon=\"").append(record.Longitude).append("\">");
+    m_text.assign("  <wpt lat=\"").append(record.Latitude).append("\" lon=\"");
+    appendLongitude(m_text, record.Longitude);
+    m_text += "\">";
     if (details.altitudeMeters) {
         m_text += "<ele>";
         appendMetres(m_text, *details.altitudeMeters);
@@ -96,7 +116,7 @@ void GpxBuilder::addPath(const DrivePath& path)
             m_text += "<trkpt lat=\"";
             appendCoordinate(m_text, point.latitude);
             m_text += "\" lon=\"";
-            appendCoordinate(m_text, point.longitude);
+            appendLongitude(m_text, point.longitude);
             m_text += "\"/>";
         }
         m_text += "</trkseg>\r\n";
