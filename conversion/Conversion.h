@@ -3,6 +3,7 @@
 #include "conversion/ConversionProgress.h"
 #include "conversion/builders/RecordOutputs.h"
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Sighting.h"
 #include "conversion/placement/DrivePathBuilder.h"
 #include "conversion/placement/ExcludeList.h"
 #include "conversion/placement/OnePerAccessPoint.h"
@@ -85,7 +86,8 @@ private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
-    void show(ApRecord& record);
+    // sighting: the record's own, sightingOf(record).
+    void show(ApRecord& record, const std::optional<Sighting>& sighting);
     void showSighting(ApDetails& accessPoint, const Sighting& sighting);
     void endLog(const LogReadCounts& counts);
 

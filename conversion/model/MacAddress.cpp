@@ -64,16 +64,23 @@ MacAddress MacAddress::ofOctets(const std::array<std::uint8_t, 6>& octets)
 
 std::string MacAddress::text() const
 {
-    constexpr const char* kDigits = "0123456789abcdef";
     std::string text;
-    text.reserve(17);
-    for (int shift = kBits - 8; shift >= 0; shift -= 8) {
-        if (!text.empty())
-            text += ':';
-        text += kDigits[m_bits >> (shift + 4) & 0xF];
-        text += kDigits[m_bits >> shift & 0xF];
-    }
+    appendText(text);
     return text;
+}
+
+void MacAddress::appendText(std::string& out) const
+{
+    constexpr const char* kDigits = "0123456789abcdef";
+    char text[17];
+    char* at = text;
+    for (int shift = kBits - 8; shift >= 0; shift -= 8) {
+        if (at != text)
+            *at++ = ':';
+        *at++ = kDigits[m_bits >> (shift + 4) & 0xF];
+        *at++ = kDigits[m_bits >> shift & 0xF];
+    }
+    out.append(text, sizeof text);
 }
 
 std::string macKey(std::string_view mac)

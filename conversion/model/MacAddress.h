@@ -29,6 +29,8 @@ public:
     bool isLocallyAdministered() const { return (m_bits >> 40 & 0x02) != 0; }
     // "00:0c:41:aa:bb:cc".
     std::string text() const;
+    // The same text, appended to out.
+    void appendText(std::string& out) const;
 
     bool operator==(const MacAddress& other) const { return m_bits == other.m_bits; }
 

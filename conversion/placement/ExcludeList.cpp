@@ -145,6 +145,7 @@ void ExcludeList::addEntry(std::string_view line, std::vector<ExcludeProblem>& p
         return;
     }
     m_macPrefixes[prefix->octets].insert(prefix->bits);
+    m_hasMacEntries = true;
 }
 
 bool ExcludeList::isEmpty() const
@@ -170,6 +171,8 @@ bool ExcludeList::excludesNetwork(const ApDetails& details) const
                 return true;
         }
     }
+    if (!m_hasMacEntries)
+        return false;
     const std::optional<MacAddress> address = MacAddress::parse(details.mac);
     if (!address)
         return false;

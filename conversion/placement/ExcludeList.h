@@ -83,6 +83,8 @@ private:
 
     // MACs and prefixes as numbers (MacAddress::prefix), by their octets.
     std::unordered_set<std::uint64_t> m_macPrefixes[7];
+    // Whether any entry is a MAC or a prefix: without one, no MAC is read.
+    bool m_hasMacEntries = false;
     std::unordered_set<std::string> m_names;
     std::vector<std::string> m_namePatternsLowered; // ssid~ entries, in ASCII lower case
     NamePatterns m_namePatterns = NamePatterns::Refused;

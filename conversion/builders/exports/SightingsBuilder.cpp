@@ -116,8 +116,16 @@ void SightingsBuilder::startLog(std::string_view fileName)
 
 void SightingsBuilder::addSighting(const ApDetails& accessPoint, const Sighting& sighting)
 {
+    // One spelling per address, so that engines group a MAC's sightings
+    // whichever logs they came from.
+    const std::optional<MacAddress> address = MacAddress::parse(accessPoint.mac);
     if (m_mergedLines) {
-        m_line.assign(lineKey(accessPoint.mac)).append("\t");
+        m_line.clear();
+        if (address)
+            address->appendText(m_line);
+        else
+            m_line.assign(lineKey(accessPoint.mac));
+        m_line += '\t';
     } else {
         m_line.assign(m_hasLines ? "\r\n" : "");
         m_hasLines = true;
@@ -127,17 +135,24 @@ void SightingsBuilder::addSighting(const ApDetails& accessPoint, const Sighting&
     m_line += ", ";
     appendCoordinate(m_line, sighting.place.latitude);
     m_line += "]}, \"properties\": {\"mac\": \"";
-    // One spelling per address, so that engines group a MAC's sightings
-    // whichever logs they came from.
-    const std::optional<MacAddress> address = MacAddress::parse(accessPoint.mac);
-    appendJsonText(m_line, address ? address->text() : accessPoint.mac);
+    if (address)
+        address->appendText(m_line);
+    else
+        appendJsonText(m_line, accessPoint.mac);
     m_line += '"';
     if (!isHiddenName(accessPoint.networkName))
         appendTextProperty(m_line, "name", accessPoint.networkName);
     if (sighting.signalDbm)
         m_line.append(", \"signal_dbm\": ").append(std::to_string(*sighting.signalDbm));
-    if (sighting.time)
-        appendTextProperty(m_line, "time", loggedTimeText(*sighting.time, sighting.timeZone));
+    if (sighting.time) {
+        if (m_lastTimeProperty.empty() || *sighting.time != m_lastTime || sighting.timeZone != m_lastTimeZone) {
+            m_lastTime = *sighting.time;
+            m_lastTimeZone = sighting.timeZone;
+            m_lastTimeProperty.clear();
+            appendTextProperty(m_lastTimeProperty, "time", loggedTimeText(m_lastTime, m_lastTimeZone));
+        }
+        m_line += m_lastTimeProperty;
+    }
     m_line += m_fileProperty;
     if (accessPoint.watched)
         m_line += kWatched;

@@ -4,6 +4,7 @@
 #include "conversion/model/TextSink.h"
 #include "conversion/model/TextSpool.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -54,6 +55,11 @@ private:
     std::unordered_set<std::string> m_excludedMacs;
     std::unordered_set<std::string> m_watchedMacs;
     std::string m_fileProperty; // ", \"file\": \"drive.csv\"", escaped once per log
+    // The time property of the last sighting with a time: a scan hears many
+    // networks at one second.
+    std::int64_t m_lastTime = 0;
+    TimeZone m_lastTimeZone = TimeZone::Utc;
+    std::string m_lastTimeProperty;
     std::string m_line;
     bool m_hasLines = false;
 };
