@@ -222,6 +222,21 @@ for (const screen of kScreens) {
                     await page.click("#panel-toggle");
                 await page.click("#in-view-toggle");
                 assert.equal(await page.locator("#in-view-count").textContent(), "6 access points in view, by signal");
+                // A pop-up stands over the line wherever the two meet.
+                await page.locator("#in-view [role=option]").first().click();
+                const box = await openedPopup(page);
+                const covered = await page.evaluate((box) => {
+                    const hidden = [];
+                    for (let x = box.x + 4; x < box.x + box.width - 4; x += 16) {
+                        for (let y = box.y + 4; y < box.y + box.height - 4; y += 16) {
+                            const top = document.elementFromPoint(x, y);
+                            if (top && top.closest("#offline-notice"))
+                                hidden.push([x, y]);
+                        }
+                    }
+                    return hidden;
+                }, box);
+                assert.deepEqual(covered, []);
             });
         });
     });

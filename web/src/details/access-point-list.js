@@ -109,12 +109,13 @@ AccessPointList.prototype.rowElement = function (at) {
     var apClass = points.classes[points.classOf[row]];
     var channel = points.channel[row];
     var signal = points.signal[row];
+    var facts = apClass.label + (isNaN(channel) ? "" : ", channel " + channel) +
+        (isNaN(signal) ? "" : ", " + signal + " dBm") + (points.watched[row] ? ", watched" : "");
     var made = element("div", { id: "in-view-" + at, role: "option", class: "in-view-row",
         "aria-selected": String(at === this.active), "aria-posinset": at + 1, "aria-setsize": this.rows.length }, [
         element("img", { src: this.icons[points.classOf[row]], alt: "", class: "in-view-icon" }),
         element("span", { class: "in-view-text" }, [element("bdi", { class: "in-view-name" }, [points.title(row)]),
-            element("span", { class: "in-view-facts" }, [", " + apClass.label + (isNaN(channel) ? "" : ", channel " + channel) +
-                (isNaN(signal) ? "" : ", " + signal + " dBm") + (points.watched[row] ? ", watched" : "")])])]);
+            element("span", { class: "in-view-facts" }, [element("span", { class: "visually-hidden" }, [", "]), facts])])]);
     made.style.top = at * kRowHeight + "px";
     made.addEventListener("click", function () {
         list.setActive(at);

@@ -70,15 +70,27 @@ function injectStyles() {
 
 // A line over the map when its images cannot load, as offline in the field:
 // the access points still show, on an empty map, and the reader knows why.
-// A tile that loads takes the line away.
-function offlineNotice(tiles) {
+// A tile that loads takes the line away. An open pop-up, which may stand
+// where the line does, puts it away until it closes.
+function offlineNotice(leaflet, tiles) {
     var notice = element("p", { id: "offline-notice", role: "status", hidden: true },
         ["Map images could not load; the access points are shown without a map"]);
+    var failed = false;
+    var popupOpen = false;
+    var show = function () {
+        notice.hidden = !failed || popupOpen;
+    };
     tiles.on("tileerror", function () {
-        notice.hidden = false;
+        failed = true;
+        show();
     });
     tiles.on("tileload", function () {
-        notice.hidden = true;
+        failed = false;
+        show();
+    });
+    leaflet.on("popupopen popupclose", function (event) {
+        popupOpen = event.type === "popupopen";
+        show();
     });
     return notice;
 }
@@ -131,7 +143,7 @@ function startDetailsPage() {
     document.body.appendChild(mapElement);
     var leaflet = L.map(mapElement, { maxZoom: kMaxZoom, keyboard: true });
     var tiles = L.tileLayer(tileSource.url, { attribution: tileSource.attribution, maxZoom: kMaxZoom }).addTo(leaflet);
-    document.body.appendChild(offlineNotice(tiles));
+    document.body.appendChild(offlineNotice(leaflet, tiles));
     L.control.scale().addTo(leaflet);
 
     var pictures = points.classes.map(classPicture);
