@@ -38,6 +38,7 @@ linuxSuites=(
   scripts/build.sh build -DCMAKE_INSTALL_PREFIX=/usr
 )
 expectSuites build "${linuxSuites[@]}"
+cmake --build build --target benchmark-programs -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
 

@@ -97,14 +97,13 @@ int main(int argc, char* argv[])
         OnePerAccessPoint byStrongest(PlacementRule::Strongest);
         std::map<std::string, std::vector<Sighting>> sightings;
         LogReadCounts counts;
-        const Failure failure = readLogFile(
-            log,
-            [&](ApRecord& record) {
-                byPower.add(record);
-                byStrongest.add(record);
-                sightings[record.details.mac].push_back(*sightingOf(record));
-            },
-            counts);
+        ReadTargets targets;
+        targets.takeRecord = [&](ApRecord& record) {
+            byPower.add(record);
+            byStrongest.add(record);
+            sightings[record.details.mac].push_back(*sightingOf(record));
+        };
+        const Failure failure = readLogFile(log, targets, counts);
         if (failure || !counts.failure.empty()) {
             std::fprintf(stderr, "%s: cannot read the log\n", log.c_str());
             return 1;
