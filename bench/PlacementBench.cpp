@@ -2,7 +2,10 @@
 // drives (PlacementSimulation.h) are written as WiGLE CSV logs, read back as
 // tarnivo-convert reads them, and placed by power and strongest (as
 // --one-per-ap places them), by WiGLE's centroid weighted by (dBm + 200)^2,
-// and by the plain mean of the sightings. Prints the median and 90th
+// and by the plain mean of the sightings, which is how Kismet's own KML
+// places them. The same drives written as Kismet .kismet logs, one packet
+// per sighting, are read by the .kismet reader, which places each access
+// point by power without --one-per-ap. Prints the median and 90th
 // percentile of the errors in metres over all drives.
 //
 //   placement-bench FOLDER [DRIVES]
@@ -10,6 +13,7 @@
 #include "conversion/placement/OnePerAccessPoint.h"
 #include "conversion/placement/Placement.h"
 #include "conversion/readers/LogReader.h"
+#include "tests/support/KismetSampleLog.h"
 #include "tests/support/PlacementSimulation.h"
 
 #include <algorithm>
@@ -58,6 +62,30 @@ bool writeLog(const SimulatedDrive& drive, const std::string& path)
     return std::fclose(out) == 0;
 }
 
+// The drive as Kismet logs it: a device per access point, a packet it sent
+// per sighting.
+std::string kismetLogOf(const SimulatedDrive& drive)
+{
+    KismetTestLog log;
+    for (std::size_t ap = 0; ap < drive.accessPoints.size(); ++ap) {
+        KismetTestDevice device;
+        device.devmac = macOf(ap);
+        device.json =
+            kismetTestAccessPointJson(log.version, device.devmac, "ap" + std::to_string(ap), false, "WPA2-PSK");
+        log.devices.push_back(device);
+    }
+    for (const SimulatedSighting& sighting : drive.sightings) {
+        KismetTestPacket packet;
+        packet.tsSec += sighting.second;
+        packet.transmac = macOf(sighting.accessPoint);
+        packet.latitude = sighting.place.latitude;
+        packet.longitude = sighting.place.longitude;
+        packet.signal = sighting.signalDbm;
+        log.packets.push_back(packet);
+    }
+    return kismetTestLogBytes(log);
+}
+
 struct Errors {
     const char* rule;
     std::vector<double> metres;
@@ -82,6 +110,7 @@ int main(int argc, char* argv[])
     Errors strongest {"strongest", {}};
     Errors wigle {"WiGLE (dBm+200)^2", {}};
     Errors mean {"plain mean", {}};
+    Errors kismet {"power, .kismet", {}};
     std::size_t sightings = 0;
     CityPlan plan;
     for (int drive = 0; drive < drives; ++drive) {
@@ -118,6 +147,15 @@ int main(int argc, char* argv[])
                 errors->metres.push_back(distanceMetres(
                     {*degreesOf(placed.Latitude), *degreesOf(placed.Longitude)}, truthOf(placed.details.mac)));
         }
+        ReadTargets kismetTargets;
+        kismetTargets.takeRecord = [&](ApRecord& record) {
+            kismet.metres.push_back(distanceMetres(
+                {*degreesOf(record.Latitude), *degreesOf(record.Longitude)}, truthOf(record.details.mac)));
+        };
+        if (!readLog(kismetLogOf(simulated), kismetTargets, "placement.kismet").failure.empty()) {
+            std::fprintf(stderr, "placement-bench: cannot read the .kismet log of drive %u\n", plan.seed);
+            return 1;
+        }
         for (const auto& [mac, seen] : sightings) {
             wigle.metres.push_back(distanceMetres(weightedCentroid(seen, wigleWeight), truthOf(mac)));
             mean.metres.push_back(distanceMetres(weightedCentroid(seen, sameWeight), truthOf(mac)));
@@ -128,11 +166,13 @@ int main(int argc, char* argv[])
         "sightings in all\n(path loss exponent 3, 6 dB shadowing)\n",
         drives, plan.blocks, plan.blocks, plan.blockMetres, plan.accessPoints, sightings);
     std::printf("%-20s %10s %10s\n", "rule", "median m", "90% m");
-    for (const Errors* errors : {&power, &strongest, &wigle, &mean})
+    for (const Errors* errors : {&power, &strongest, &wigle, &mean, &kismet})
         std::printf(
             "%-20s %10.1f %10.1f\n", errors->rule, percentile(errors->metres, 0.5), percentile(errors->metres, 0.9));
     const double powerMedian = percentile(power.metres, 0.5);
     std::printf("power / strongest median: %.2f, power / WiGLE median: %.2f (goal: both at most 0.60)\n",
         powerMedian / percentile(strongest.metres, 0.5), powerMedian / percentile(wigle.metres, 0.5));
+    std::printf(".kismet power / plain mean median: %.2f (goal: at most 0.50)\n",
+        percentile(kismet.metres, 0.5) / percentile(mean.metres, 0.5));
     return 0;
 }
