@@ -15,8 +15,9 @@ export function AccessPointStore(points, pictures) {
     var count = points.count;
     this.pictures = pictures;
     this.classOf = points.classOf;
-    // The watched access points' markers have a ring round their map points.
-    this.ringed = points.watched;
+    // The watched access points' markers have a ring round their map points;
+    // without any, a draw need not look.
+    this.ringed = points.watchedCount > 0 ? points.watched : null;
     this.xs = new Float64Array(count);
     this.ys = new Float64Array(count);
     this.shown = new Uint8Array(count).fill(1);
