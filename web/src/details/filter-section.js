@@ -126,30 +126,27 @@ FilterSection.prototype.vendor = function () {
     return labelled("vendor", "Vendor", vendor);
 };
 
-FilterSection.prototype.randomMacs = function () {
+// A box that sets the flag `setting`, unticked by a reset; `label`: what
+// follows the box.
+FilterSection.prototype.flag = function (id, setting, label) {
     var section = this;
-    var random = element("input", { type: "checkbox", id: "hide-random" });
-    random.addEventListener("change", function () {
-        section.settings.hideRandomMacs = random.checked;
+    var box = element("input", { type: "checkbox", id: id });
+    box.addEventListener("change", function () {
+        section.settings[setting] = box.checked;
         section.changed();
     });
     this.onReset(function () {
-        random.checked = section.settings.hideRandomMacs = false;
+        box.checked = section.settings[setting] = false;
     });
-    return element("label", { class: "check" }, [random, "Hide random MACs"]);
+    return element("label", { class: "check" }, [box].concat(label));
+};
+
+FilterSection.prototype.randomMacs = function () {
+    return this.flag("hide-random", "hideRandomMacs", ["Hide random MACs"]);
 };
 
 // The ring beside the box is the one drawn round watched markers.
 FilterSection.prototype.watchedOnly = function (watchedCount) {
-    var section = this;
-    var watched = element("input", { type: "checkbox", id: "watched-only" });
-    watched.addEventListener("change", function () {
-        section.settings.watchedOnly = watched.checked;
-        section.changed();
-    });
-    this.onReset(function () {
-        watched.checked = section.settings.watchedOnly = false;
-    });
-    return element("label", { class: "check" }, [watched, element("span", { class: "watched-ring", "aria-hidden": "true" }),
+    return this.flag("watched-only", "watchedOnly", [element("span", { class: "watched-ring", "aria-hidden": "true" }),
         "Watched only (" + formatCount(watchedCount) + ")"]);
 };
