@@ -72,13 +72,17 @@ export function AccessPoints(data) {
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
     this.firstSeen = this.factValues("first_seen", false);
-    // 1 for each access point that the watch list names.
-    this.watched = Uint8Array.from(this.factValues("watched", true), function (value) {
-        return value === 1 ? 1 : 0;
-    });
-    this.watchedCount = this.watched.reduce(function (sum, value) {
-        return sum + value;
-    }, 0);
+    // 1 for each access point that the watch list names. (A loop: a typed
+    // array's from() with a function takes half a second for a million.)
+    var watchedFact = this.factValues("watched", true);
+    this.watched = new Uint8Array(count);
+    this.watchedCount = 0;
+    for (var row = 0; row < count; ++row) {
+        if (watchedFact[row] === 1) {
+            this.watched[row] = 1;
+            ++this.watchedCount;
+        }
+    }
     this.classOf = this.classColumn();
 }
 
