@@ -35,6 +35,7 @@ Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
     : m_outputs(outputs)
     , m_excluded(std::move(choices.excluded))
     , m_watched(std::move(choices.watched))
+    , m_layers(choices.layers)
 {
     if (choices.onePerAccessPoint) {
         m_onePerAccessPoint.emplace(*choices.onePerAccessPoint);
@@ -90,7 +91,7 @@ ReadTargets Conversion::readTargets(ConversionProgress* progress)
 {
     return {numberingRecords([this](ApRecord& record) { take(record); }),
         [this](const std::string& mac, const Sighting& sighting) { takeSighting(mac, sighting); },
-        progressReporter(progress)};
+        progressReporter(progress), m_layers};
 }
 
 void Conversion::take(ApRecord& record)
@@ -160,6 +161,7 @@ void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
 // out stays out, watched or not.
 void Conversion::show(ApRecord& record)
 {
+    ++m_layerCounts[static_cast<std::size_t>(record.layer)];
     const std::optional<Sighting> sighting = sightingOf(record);
     if (holdsMac(m_excludedMacs, record.details.mac) || m_excluded.excludesNetwork(record.details) ||
         (sighting && m_excluded.excludesPlace(sighting->place))) {

@@ -10,6 +10,7 @@
 #include "conversion/readers/LogReader.h"
 #include "platform/Failure.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct ConversionChoices {
     // With a rule, one record per access point: the records of one MAC,
     // across logs, merged and placed by it.
     std::optional<PlacementRule> onePerAccessPoint;
+    // Which kinds of transmitter the logs give records of; the others are
+    // left out and counted.
+    LayerSet layers = LayerSet::wifiOnly();
 };
 
 // How the outputs name a log read from standard input.
@@ -81,6 +85,10 @@ public:
     // With one record per access point, how many access points the records
     // made, those excluded included; after finish().
     std::optional<std::size_t> accessPointCount() const;
+    // How many records of the layer the outputs were handed, those excluded
+    // included: with one record per access point, how many the records of
+    // the layer made; after finish().
+    std::size_t layerCount(Layer layer) const { return m_layerCounts[static_cast<std::size_t>(layer)]; }
     // Whether the detailed outputs lack a path because no record had a UTC time.
     bool lacksPathTimes() const { return m_outputs.drawsPath() && !m_path.hasTimes(); }
 
@@ -95,6 +103,7 @@ private:
     RecordOutputs& m_outputs;
     const ExcludeList m_excluded;
     const WatchList m_watched;
+    const LayerSet m_layers;
     std::optional<OnePerAccessPoint> m_onePerAccessPoint;
     // With one record per access point: the MACs of which any record names
     // an excluded network, so that no other record of them shows it.
@@ -110,6 +119,7 @@ private:
     std::optional<Sighting> m_recordSighting;
     ApDetails m_sightingDetails;
     std::size_t m_excludedCount = 0;
+    std::array<std::size_t, kLayers.size()> m_layerCounts {};
     std::size_t m_watchedCount = 0;
 };
 
