@@ -35,8 +35,9 @@ export function AccessPoints(data) {
     var count = table.count;
     this.count = count;
     this.strings = table.strings;
+    // Each class's layer is named only on a page of more than Wi-Fi.
     this.classes = data.classes.map(function (entry) {
-        return { key: entry[0], label: entry[1] };
+        return { key: entry[0], label: entry[1], layer: entry[2] || "wifi" };
     });
     this.path = data.path;
     this.lat = numberColumn(table.lat, count);
@@ -96,9 +97,15 @@ AccessPoints.prototype.text = function (number) {
     return number === kNoValue ? "" : this.strings[number];
 };
 
-// What the access point is called: its network name, or "Hidden network".
+// What a transmitter of each layer is called when its log names nothing.
+var kUntitled = { wifi: "Hidden network", bluetooth: "Unnamed device", cell: "Cell tower" };
+
+// What the access point is called: its network name (a device's name, a
+// cell tower's operator), or what its layer calls one without a name.
 AccessPoints.prototype.title = function (row) {
-    return this.name[row] === kNoValue ? "Hidden network" : this.strings[this.name[row]];
+    if (this.name[row] !== kNoValue)
+        return this.strings[this.name[row]];
+    return kUntitled[this.classes[this.classOf[row]].layer] || kUntitled.wifi;
 };
 
 // The pop-up's lines after its title, as { label, text }: each fact but the
