@@ -87,18 +87,27 @@ void Conversion::endLog(const LogReadCounts& counts)
     m_outputs.endLog(figures);
 }
 
+// The targets of one log's read.
 ReadTargets Conversion::readTargets(ConversionProgress* progress)
 {
+    m_logHasTrack = false;
     return {numberingRecords([this](ApRecord& record) { take(record); }),
         [this](const std::string& mac, const Sighting& sighting) { takeSighting(mac, sighting); },
-        progressReporter(progress), m_layers};
+        progressReporter(progress), m_layers, [this](const Sighting& point) { takeTrackPoint(point); }};
+}
+
+void Conversion::takeTrackPoint(const Sighting& point)
+{
+    m_logHasTrack = true;
+    if (m_outputs.drawsPath())
+        m_path.add(point);
 }
 
 void Conversion::take(ApRecord& record)
 {
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
-    if (m_outputs.drawsPath()) {
+    if (m_outputs.drawsPath() && !m_logHasTrack) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
         m_recordPathPoint = sightingOf(record);
@@ -124,7 +133,7 @@ void Conversion::take(ApRecord& record)
 
 void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
 {
-    if (m_outputs.drawsPath()) {
+    if (m_outputs.drawsPath() && !m_logHasTrack) {
         m_recordPathPoint.reset();
         m_path.add(sighting);
     }

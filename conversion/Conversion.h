@@ -96,6 +96,7 @@ private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
+    void takeTrackPoint(const Sighting& point);
     void show(ApRecord& record);
     void showSighting(ApDetails& accessPoint, const Sighting& sighting);
     void endLog(const LogReadCounts& counts);
@@ -111,6 +112,9 @@ private:
     // Likewise the MACs of which any record names a watched network.
     std::unordered_set<std::string> m_watchedMacs;
     DrivePathBuilder m_path;
+    // Whether the log being read gave its own track: its path is then drawn
+    // from the track alone, not from where its records and sightings were.
+    bool m_logHasTrack = false;
     // The last record's point of the path, held back until it is clear
     // whether sightings beside it stand for it.
     std::optional<Sighting> m_recordPathPoint;
