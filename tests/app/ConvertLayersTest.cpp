@@ -1,5 +1,6 @@
 #include "tests/support/ConvertCommandRun.h"
 
+#include "tests/support/PageText.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFiles.h"
 
@@ -48,15 +49,6 @@ TEST_F(ConvertLayers, SummaryCountsEachLayerAskedFor)
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out.substr(0, run.out.find(". Wrote ")), "Converted 1 file: " + c.taken);
     }
-}
-
-// How often text holds part.
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
 }
 
 // Whole outputs with every layer, as reviewed: the default document's and
