@@ -84,4 +84,24 @@ TEST_F(ConvertLayers, DetailedPageNamesTheClassesOfTheLayersAskedFor)
     EXPECT_NE(page.find("\"310410_56967_4118917\""), std::string::npos);
 }
 
+// The exports sort each record by its layer's class: a Bluetooth device is
+// no hidden network, a cell tower no access point of unknown security; the
+// WiGLE CSV export holds Wi-Fi alone, as its rows say WIFI.
+TEST_F(ConvertLayers, ExportsClassEachRecordByItsLayer)
+{
+    ASSERT_EQ(convertLog({"--layers", "wifi,bluetooth,cell", "--export", "gpx,stats,wigle-csv"}).status, 0);
+    const std::string gpx = readTestFile(path("map.gpx"));
+    EXPECT_NE(gpx.find("<name>Unnamed device</name><desc>Bluetooth device, MAC f0:18:98:05:e9:14</desc>"
+                       "<type>bluetooth</type>"),
+        std::string::npos)
+        << gpx;
+    EXPECT_NE(gpx.find("<name>AT&amp;T</name><desc>Cell tower, cell key 310410_56967_4118917</desc><type>cell</type>"),
+        std::string::npos)
+        << gpx;
+    const std::string stats = readTestFile(path("stats.json"));
+    EXPECT_NE(stats.find("\"by_class\": {\"bluetooth\": 3, \"cell\": 2, \"open\": 1, \"wpa2\": 1}"), std::string::npos)
+        << stats;
+    EXPECT_EQ(occurrences(readTestFile(path("wigle.csv")), ",WIFI"), 2u);
+}
+
 } // namespace
