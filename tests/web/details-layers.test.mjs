@@ -90,11 +90,12 @@ describe("the detailed page of every layer", () => {
 
     test("tells a Bluetooth device's and a cell tower's own facts in their pop-ups", async () => {
         const { page } = opened;
-        // Lines come in the order that the page's columns first appear.
+        // Lines come in the order that the page's columns first appear; a
+        // cell tower is found by its cell key as an access point by its MAC.
         assert.deepEqual(await popupOf(page, "Car Kit"), ["Car Kit", "MAC: f0:18:98:38:da:e1", "Vendor: Apple, Inc.",
             "Class: Bluetooth device", "Signal: -60 dBm", "First seen: 2024-05-01 12:00:30 local (2024-05-01 12:00:30 UTC)",
             "Altitude: 12 m", "Position: 47.621400, -122.347800"]);
-        assert.deepEqual(await popupOf(page, "AT&T"), ["AT&T", "Class: Cell tower", "Signal: -95 dBm",
+        assert.deepEqual(await popupOf(page, "310410_56967"), ["AT&T", "Class: Cell tower", "Signal: -95 dBm",
             "First seen: 2024-05-01 12:00:50 local (2024-05-01 12:00:50 UTC)", "Altitude: 12 m",
             "Cell key: 310410_56967_4118917", "Network type: WCDMA", "Operator code: 310410", "ARFCN: 4435",
             "Position: 47.622000, -122.346800"]);

@@ -55,7 +55,7 @@ export function AccessPoints(data) {
         };
     });
     this.name = this.factValues("name", false);
-    this.mac = this.factValues("mac", false);
+    this.mac = this.addressColumn();
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
     this.firstSeen = this.factValues("first_seen", false);
@@ -69,6 +69,20 @@ AccessPoints.prototype.factValues = function (key, isNumber) {
             return this.facts[i].values;
     }
     return isNumber ? numberColumn(null, this.count) : stringColumn(null, this.count);
+};
+
+// Each row's address: its MAC, or a cell tower's cell key, which the search
+// and the lists take in its place. The fact columns stay as they came.
+AccessPoints.prototype.addressColumn = function () {
+    var macs = this.factValues("mac", false);
+    if (!this.facts.some(function (fact) {
+        return fact.key === "cell_key";
+    }))
+        return macs;
+    var cellKeys = this.factValues("cell_key", false);
+    return macs.map(function (mac, row) {
+        return mac === kNoValue ? cellKeys[row] : mac;
+    });
 };
 
 // Each access point's class as its place in this.classes.
