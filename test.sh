@@ -30,6 +30,7 @@ linuxSuites=(
   tarnivo-convert.ConvertsTheBundledExample robustness_tests windows_behaviour_tests
   MainWindowTest FilePickerTest FolderBrowsingTest AboutBoxTest tarnivo.ConvertsALogGivenAtStart
   web.MapPageInChromium web.MapApiShimUnits web.DetailsPageInChromium web.DetailsPartsUnits web.DetailsAccessInChromium
+  web.DetailsLayersInChromium
 )
 
 # Built as the Debian package is, which is made from this build at the end.

@@ -21,6 +21,7 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage = "Usage: tarnivo-convert FILE... [-o DIR]\n";
 constexpr const char* kPlaceNames = "power, strongest or snr";
+constexpr const char* kLayerNames = "wifi, bluetooth or cell, comma-separated";
 
 constexpr const char* kHelpAfterFormats =
     "A file of any other kind is refused by name, with what it seems to be,\n"
@@ -31,8 +32,8 @@ constexpr const char* kHelpAfterFormats =
     "current folder), replacing both together or neither; when no file gives\n"
     "an access point, nothing is written and the earlier files stay. FILE - is\n"
     "standard input. Lines that are not access points are skipped and listed\n"
-    "on standard error; cell towers, Bluetooth devices, probes and sightings\n"
-    "without a fix are left out and counted.\n"
+    "on standard error; cell towers, Bluetooth devices (unless --layers asks\n"
+    "for them), probes and sightings without a fix are left out and counted.\n"
     "\n"
     "  -o, --output DIR  folder for map.html and GoogleEarth.kml, made with its\n"
     "                    parents when it is missing\n"
@@ -42,6 +43,10 @@ constexpr const char* kHelpAfterFormats =
     "                    and GeoJSON draw the path driven too\n"
     "      --kmz         write GoogleEarth.kmz, the KML zipped as Google Earth\n"
     "                    writes it, in place of GoogleEarth.kml\n"
+    "      --layers LIST  what to map, comma-separated: wifi (the default),\n"
+    "                    bluetooth, cell; the KML gets a folder for each, the\n"
+    "                    GeoJSON a layer property, the details page a toggle;\n"
+    "                    the map page without --details shows Wi-Fi alone\n"
     "      --one-per-ap  one marker per MAC, placed from all its records\n"
     "      --place RULE  where --one-per-ap places an access point: power (the\n"
     "                    default), the centroid of its sightings weighted by\n"
@@ -173,6 +178,16 @@ std::optional<Options> parseArguments(const std::vector<std::string>& arguments,
             if (!file)
                 return std::nullopt;
             options.request.watchFiles.push_back(*file);
+        } else if (argument == "--layers") {
+            const std::string* names = valueAfter(arguments, i, kLayerNames, err);
+            if (!names)
+                return std::nullopt;
+            const std::optional<LayerSet> layers = LayerSet::named(*names);
+            if (!layers) {
+                err << "tarnivo-convert: --layers needs " << kLayerNames << ", not " << *names << '\n' << kUsage;
+                return std::nullopt;
+            }
+            options.request.layers = *layers;
         } else if (argument == "--place") {
             const std::string* name = valueAfter(arguments, i, kPlaceNames, err);
             if (!name)

@@ -69,15 +69,38 @@ std::string timesNotReadClause(std::size_t timesNotRead)
     return timesNotRead == 0 ? std::string() : ", " + countedText(timesNotRead, "time", "times") + " not read";
 }
 
+// "16 access points", "120 Bluetooth devices"...
+std::string layerCountText(Layer layer, std::size_t count)
+{
+    switch (layer) {
+    case Layer::Wifi:
+        break;
+    case Layer::Bluetooth:
+        return countedText(count, "Bluetooth device", "Bluetooth devices");
+    case Layer::Cell:
+        return countedText(count, "cell tower", "cell towers");
+    }
+    return countedText(count, "access point", "access points");
+}
+
 // "16 access points taken", or with one marker per access point, where
 // records of one MAC are one access point, "3043 records, 2048 access
-// points".
-std::string takenClause(std::size_t records, std::optional<std::size_t> accessPoints)
+// points". With more layers than Wi-Fi, each layer asked for is counted:
+// "16 access points, 120 Bluetooth devices, 4 cell towers taken".
+std::string takenClause(std::size_t records, const Conversion& conversion, LayerSet layers)
 {
-    if (!accessPoints)
-        return countedText(records, "access point", "access points") + " taken";
-    return countedText(records, "record", "records") + ", " +
-        countedText(*accessPoints, "access point", "access points");
+    std::string counts;
+    if (layers.isWifiOnly()) {
+        counts = layerCountText(Layer::Wifi, conversion.accessPointCount().value_or(records));
+    } else {
+        for (const Layer layer : kLayers) {
+            if (layers.has(layer))
+                counts += (counts.empty() ? "" : ", ") + layerCountText(layer, conversion.layerCount(layer));
+        }
+    }
+    if (!conversion.accessPointCount())
+        return counts + " taken";
+    return countedText(records, "record", "records") + ", " + counts;
 }
 
 // ", 3 access points excluded", or nothing when none was.
@@ -157,7 +180,7 @@ void reportRun(const RunTally& tally, const Conversion& conversion, const Conver
     out << "Converted "
         << (tally.refused == 0 ? countedText(converted, "file", "files")
                                : std::to_string(converted) + " of " + countedText(tally.files, "file", "files"))
-        << ": " << takenClause(tally.taken, conversion.accessPointCount()) << ", "
+        << ": " << takenClause(tally.taken, conversion, request.layers) << ", "
         << countedText(tally.skipped, "line", "lines") << " skipped" << leftOutClause(tally.leftOut.leftOut)
         << timesNotReadClause(tally.timesNotRead) << excludedClause(conversion.excludedCount())
         << watchedClause(!request.watchFiles.empty(), conversion.watchedCount());
@@ -181,6 +204,7 @@ int convertFiles(
         return kFailed;
     if (request.onePerAccessPoint)
         choices.onePerAccessPoint = request.placement;
+    choices.layers = request.layers;
     // A folder named with -o that is not there yet is made, as mkdir -p
     // makes it: a new user should not have to guess why nothing could be
     // written.
@@ -191,8 +215,8 @@ int convertFiles(
         return kFailed;
     }
     OutputSet output(request.outputFolder);
-    const ConversionFiles files = addConversionFiles(
-        output, request.details, siteBase, request.kmz ? EarthFileForm::Kmz : EarthFileForm::Kml, request.exports);
+    const ConversionFiles files = addConversionFiles(output, request.details, siteBase,
+        request.kmz ? EarthFileForm::Kmz : EarthFileForm::Kml, request.exports, request.layers);
     if (!output.open()) {
         err << "tarnivo-convert: " << writeFailureMessage(output.failure()) << '\n';
         return kFailed;

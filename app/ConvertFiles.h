@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/model/Layer.h"
 #include "conversion/placement/Placement.h"
 #include "output/ExportFiles.h"
 
@@ -21,6 +22,7 @@ struct ConvertRequest {
     std::vector<std::string> watchFiles; // what to mark (WatchList.h)
     std::vector<const ExportFile*> exports; // written beside the map files, each once
     bool excludeNoMap = false; // leave out networks named *_nomap or *_optout*
+    LayerSet layers = LayerSet::wifiOnly(); // the kinds of transmitter taken from the logs
 };
 
 // Converts the files, of whichever kinds their contents show, into the

@@ -35,6 +35,7 @@ Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
     : m_outputs(outputs)
     , m_excluded(std::move(choices.excluded))
     , m_watched(std::move(choices.watched))
+    , m_layers(choices.layers)
 {
     if (choices.onePerAccessPoint) {
         m_onePerAccessPoint.emplace(*choices.onePerAccessPoint);
@@ -86,11 +87,20 @@ void Conversion::endLog(const LogReadCounts& counts)
     m_outputs.endLog(figures);
 }
 
+// The targets of one log's read.
 ReadTargets Conversion::readTargets(ConversionProgress* progress)
 {
+    m_logHasTrack = false;
     return {numberingRecords([this](ApRecord& record) { take(record); }),
         [this](const std::string& mac, const Sighting& sighting) { takeSighting(mac, sighting); },
-        progressReporter(progress)};
+        progressReporter(progress), m_layers, [this](const Sighting& point) { takeTrackPoint(point); }};
+}
+
+void Conversion::takeTrackPoint(const Sighting& point)
+{
+    m_logHasTrack = true;
+    if (m_outputs.drawsPath())
+        m_path.add(point);
 }
 
 void Conversion::take(ApRecord& record)
@@ -100,7 +110,7 @@ void Conversion::take(ApRecord& record)
     const std::optional<Sighting> sighting = needsSighting ? sightingOf(record) : std::nullopt;
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
-    if (m_outputs.drawsPath()) {
+    if (m_outputs.drawsPath() && !m_logHasTrack) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
         m_recordPathPoint = sighting;
@@ -126,7 +136,7 @@ void Conversion::take(ApRecord& record)
 
 void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
 {
-    if (m_outputs.drawsPath()) {
+    if (m_outputs.drawsPath() && !m_logHasTrack) {
         m_recordPathPoint.reset();
         m_path.add(sighting);
     }
@@ -163,6 +173,7 @@ void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
 // out stays out, watched or not.
 void Conversion::show(ApRecord& record, const std::optional<Sighting>& sighting)
 {
+    ++m_layerCounts[static_cast<std::size_t>(record.layer)];
     if (holdsMac(m_excludedMacs, record.details.mac) || m_excluded.excludesNetwork(record.details) ||
         (sighting && m_excluded.excludesPlace(sighting->place))) {
         ++m_excludedCount;

@@ -11,6 +11,7 @@
 #include "conversion/readers/LogReader.h"
 #include "platform/Failure.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct ConversionChoices {
     // With a rule, one record per access point: the records of one MAC,
     // across logs, merged and placed by it.
     std::optional<PlacementRule> onePerAccessPoint;
+    // Which kinds of transmitter the logs give records of; the others are
+    // left out and counted.
+    LayerSet layers = LayerSet::wifiOnly();
 };
 
 // How the conversion of one log went.
@@ -79,6 +83,10 @@ public:
     // With one record per access point, how many access points the records
     // made, those excluded included; after finish().
     std::optional<std::size_t> accessPointCount() const;
+    // How many records of the layer the outputs were handed, those excluded
+    // included: with one record per access point, how many the records of
+    // the layer made; after finish().
+    std::size_t layerCount(Layer layer) const { return m_layerCounts[static_cast<std::size_t>(layer)]; }
     // Whether the detailed outputs lack a path because no record had a UTC time.
     bool lacksPathTimes() const { return m_outputs.drawsPath() && !m_path.hasTimes(); }
 
@@ -86,6 +94,7 @@ private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
+    void takeTrackPoint(const Sighting& point);
     // sighting: the record's own, sightingOf(record).
     void show(ApRecord& record, const std::optional<Sighting>& sighting);
     void showSighting(ApDetails& accessPoint, const Sighting& sighting);
@@ -94,6 +103,7 @@ private:
     RecordOutputs& m_outputs;
     const ExcludeList m_excluded;
     const WatchList m_watched;
+    const LayerSet m_layers;
     std::optional<OnePerAccessPoint> m_onePerAccessPoint;
     // With one record per access point: the MACs of which any record names
     // an excluded network, so that no other record of them shows it.
@@ -101,6 +111,9 @@ private:
     // Likewise the MACs of which any record names a watched network.
     std::unordered_set<std::string> m_watchedMacs;
     DrivePathBuilder m_path;
+    // Whether the log being read gave its own track: its path is then drawn
+    // from the track alone, not from where its records and sightings were.
+    bool m_logHasTrack = false;
     // The last record's point of the path, held back until it is clear
     // whether sightings beside it stand for it.
     std::optional<Sighting> m_recordPathPoint;
@@ -109,6 +122,7 @@ private:
     std::optional<Sighting> m_recordSighting;
     ApDetails m_sightingDetails;
     std::size_t m_excludedCount = 0;
+    std::array<std::size_t, kLayers.size()> m_layerCounts {};
     std::size_t m_watchedCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/RecordOutputs.h"
+#include "conversion/model/Layer.h"
 #include "output/ExportFiles.h"
 
 #include <memory>
@@ -24,8 +25,10 @@ enum class EarthFileForm { Kml, Kmz };
 
 // map.html and GoogleEarth.kml, or with details their detailed forms and
 // map.geojson beside them; the document as earthForm says; and the exports
-// asked for, after them.
+// asked for, after them. With more layers than Wi-Fi, the map files keep
+// each layer apart.
 ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_view siteBase,
-    EarthFileForm earthForm = EarthFileForm::Kml, const std::vector<const ExportFile*>& exports = {});
+    EarthFileForm earthForm = EarthFileForm::Kml, const std::vector<const ExportFile*>& exports = {},
+    LayerSet layers = LayerSet::wifiOnly());
 
 } // namespace tarnivo

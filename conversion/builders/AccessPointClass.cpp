@@ -1,5 +1,7 @@
 #include "conversion/builders/AccessPointClass.h"
 
+#include <initializer_list>
+
 namespace tarnivo {
 
 namespace {
@@ -34,6 +36,10 @@ ClassNames namesOf(ApClass apClass)
         return {"ad-hoc", "Ad-hoc"};
     case ApClass::Hidden:
         return {"hidden", "Hidden"};
+    case ApClass::Bluetooth:
+        return {"bluetooth", "Bluetooth device"};
+    case ApClass::Cell:
+        return {"cell", "Cell tower"};
     }
     return {"unknown", "Security unknown"};
 }
@@ -71,6 +77,49 @@ ApClass classOf(const ApDetails& details)
     return ApClass::UnknownSecurity;
 }
 
+ApClass classOf(const ApRecord& record)
+{
+    switch (record.layer) {
+    case Layer::Wifi:
+        break;
+    case Layer::Bluetooth:
+        return ApClass::Bluetooth;
+    case Layer::Cell:
+        return ApClass::Cell;
+    }
+    return classOf(record.details);
+}
+
+Layer layerOf(ApClass apClass)
+{
+    if (apClass == ApClass::Bluetooth)
+        return Layer::Bluetooth;
+    return apClass == ApClass::Cell ? Layer::Cell : Layer::Wifi;
+}
+
+std::vector<ApClass> classesFor(LayerSet layers)
+{
+    std::vector<ApClass> classes(kApClasses.begin(), kApClasses.end());
+    for (const ApClass layerClass : {ApClass::Bluetooth, ApClass::Cell}) {
+        if (layers.has(layerOf(layerClass)))
+            classes.push_back(layerClass);
+    }
+    return classes;
+}
+
+std::string_view layerLabel(Layer layer)
+{
+    switch (layer) {
+    case Layer::Wifi:
+        break;
+    case Layer::Bluetooth:
+        return "Bluetooth";
+    case Layer::Cell:
+        return "Cell towers";
+    }
+    return "Wi-Fi";
+}
+
 std::string_view classKey(ApClass apClass) { return namesOf(apClass).key; }
 
 std::string_view classLabel(ApClass apClass) { return namesOf(apClass).label; }
@@ -103,6 +152,13 @@ std::string_view securityText(Security security)
 std::string_view titleOf(const ApDetails& details)
 {
     return isHiddenName(details.networkName) ? std::string_view("Hidden network") : details.networkName;
+}
+
+std::string_view titleOf(const ApRecord& record)
+{
+    if (record.layer == Layer::Wifi || !isHiddenName(record.details.networkName))
+        return titleOf(record.details);
+    return record.layer == Layer::Bluetooth ? "Unnamed device" : "Cell tower";
 }
 
 } // namespace tarnivo

@@ -43,7 +43,12 @@ struct ApDetails {
     std::string bluetoothManufacturer;
     // From the MAC's organisation prefix, for the detailed outputs only.
     std::string vendor; // the maker's name; empty when unknown or randomMac
-    bool randomMac = false; // a locally administered address (bit 0x02 of the first octet)
+    // A locally administered address (bit 0x02 of the first octet), or for a
+    // Bluetooth LE device, a random one (MacAddress::isRandomLowEnergy).
+    bool randomMac = false;
+    // A Bluetooth device that the log says speaks Bluetooth LE, whose
+    // address may be random by the rules of LE rather than of MAC-48.
+    bool lowEnergy = false;
     // Named by the user's watch list, by its MAC, name or place; set by the
     // conversion, in every output.
     bool watched = false;

@@ -1,7 +1,6 @@
 #include "conversion/model/Layer.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace tarnivo {
 
@@ -26,7 +25,7 @@ std::optional<LayerSet> LayerSet::named(std::string_view names)
         const std::size_t end = std::min(names.find(',', start), names.size());
         const std::string_view name = names.substr(start, end - start);
         bool known = false;
-        for (const Layer layer : {Layer::Wifi, Layer::Bluetooth, Layer::Cell}) {
+        for (const Layer layer : kLayers) {
             if (name == layerName(layer)) {
                 set = set.with(layer);
                 known = true;

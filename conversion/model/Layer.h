@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,6 +16,9 @@ enum class Layer : std::uint8_t {
     Bluetooth, // a Bluetooth or Bluetooth LE device
     Cell, // a cell tower: GSM, WCDMA, CDMA, LTE or NR
 };
+
+// Every layer, in the order the outputs list them.
+inline constexpr std::array<Layer, 3> kLayers = {Layer::Wifi, Layer::Bluetooth, Layer::Cell};
 
 // "wifi", "bluetooth", "cell": as the command line names them.
 std::string_view layerName(Layer layer);
@@ -37,6 +41,9 @@ public:
     }
     bool has(Layer layer) const { return (m_bits & bitOf(layer)) != 0; }
     bool operator==(const LayerSet& other) const { return m_bits == other.m_bits; }
+    // Whether Wi-Fi alone is asked for: the outputs then have no notion of
+    // layers, and are as they were before there were any.
+    bool isWifiOnly() const { return *this == wifiOnly(); }
 
 private:
     static std::uint8_t bitOf(Layer layer) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(layer)); }

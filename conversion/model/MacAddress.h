@@ -27,6 +27,12 @@ public:
     // Bit 0x02 of the first octet: an address its device made up, as
     // phones' randomised ones are, which no maker registered.
     bool isLocallyAdministered() const { return (m_bits >> 40 & 0x02) != 0; }
+    // For a Bluetooth LE device: bit 0x40 of the first octet, set in a
+    // random static address (the two top bits 11) and in a resolvable
+    // private one (01), as phones and beacons use them. A non-resolvable
+    // private address (00) cannot be told from a public one; it keeps its
+    // lookup, which finds the maker of a public one.
+    bool isRandomLowEnergy() const { return (m_bits >> 40 & 0x40) != 0; }
     // "00:0c:41:aa:bb:cc".
     std::string text() const;
     // The same text, appended to out.

@@ -48,8 +48,14 @@ bool isRandomMac(std::string_view mac)
 
 void identifyVendor(ApDetails& details)
 {
-    details.randomMac = isRandomMac(details.mac);
-    details.vendor = vendorOf(details.mac);
+    if (details.lowEnergy) {
+        const std::optional<MacAddress> address = MacAddress::parse(details.mac);
+        details.randomMac = address && (address->isLocallyAdministered() || address->isRandomLowEnergy());
+    } else {
+        details.randomMac = isRandomMac(details.mac);
+    }
+    // A random address names no maker, whatever prefix it happens to have.
+    details.vendor = details.randomMac ? std::string_view() : vendorOf(details.mac);
 }
 
 } // namespace tarnivo

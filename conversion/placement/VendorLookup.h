@@ -17,7 +17,8 @@ std::string_view vendorOf(std::string_view mac);
 // hotspots' are, not burnt in by a maker.
 bool isRandomMac(std::string_view mac);
 
-// Fills details.vendor and details.randomMac from details.mac.
+// Fills details.vendor and details.randomMac from details.mac, and for a
+// Bluetooth LE device (details.lowEnergy), by the rules of LE addresses.
 void identifyVendor(ApDetails& details);
 
 } // namespace tarnivo

@@ -24,17 +24,21 @@ using RecordTaker = std::function<void(ApRecord&)>;
 // handed after the access point's record; mac is as the record has it
 // (ApDetails::mac).
 using SightingTaker = std::function<void(const std::string& mac, const Sighting& sighting)>;
+// Each point of the drive's own track, where a log keeps one apart from its
+// sightings (Kismet's GPS snapshots), handed before the log's records.
+using TrackTaker = std::function<void(const Sighting& point)>;
 // Now and then, how many of how many bytes are read; it may throw to give up.
 using ReadProgress = std::function<void(std::size_t bytesRead, std::size_t bytesTotal)>;
 
-// Where a read hands what it finds; takeSighting and progress may be empty.
-// Records of the layers not named are left out and counted as the logs'
-// other entries are.
+// Where a read hands what it finds; takeSighting, progress and
+// takeTrackPoint may be empty. Records of the layers not named are left out
+// and counted as the logs' other entries are.
 struct ReadTargets {
     RecordTaker takeRecord;
     SightingTaker takeSighting;
     ReadProgress progress;
     LayerSet layers = LayerSet::wifiOnly();
+    TrackTaker takeTrackPoint {};
 };
 
 // One read of one log, fed its bytes in order.

@@ -88,6 +88,24 @@ TEST_F(ConvertLogs, CountsWhatItLeavesOutByKind)
             wrote());
 }
 
+// A .kismet log's path is its GPS track where it keeps one, a walk of a
+// few hundred metres, not the places where its packets were heard, which
+// lie on three continents.
+TEST_F(ConvertLogs, DrawsAKismetLogsPathFromItsGpsTrack)
+{
+    KismetTestLog log = kismetSampleLog(10);
+    log.track = {{1'700'000'010, "", "", 51.4, -0.11}, {1'700'000'020, "", "", 51.401, -0.109},
+        {1'700'000'030, "", "", 51.402, -0.11}};
+    const std::string file = write("drive.kismet", kismetTestLogBytes(log));
+    const CommandRun run = convert({"--details", file, "-o", m_folder.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string geoJson = readTestFile(path("map.geojson"));
+    const std::string track =
+        "{\"type\": \"LineString\", \"coordinates\": [[-0.11, 51.4], [-0.109, 51.401], [-0.11, 51.402]]}";
+    EXPECT_NE(geoJson.find(track), std::string::npos) << geoJson;
+    EXPECT_EQ(geoJson.find("LineString"), geoJson.rfind("LineString")) << geoJson;
+}
+
 struct RefusedCase : NamedCase {
     const char* fileName;
     std::string contents;

@@ -66,4 +66,44 @@ INSTANTIATE_TEST_SUITE_P(Exports, DetailedKmlInGdal,
         GdalExport {"RealExportAsKmz", "gpsbabel-netstumbler.kivel", 37, "  Name (String) = ", true}),
     CaseName());
 
+// "Layer: count" for each layer ogrinfo lists, in order: GDAL reads each
+// folder of a KML as a layer.
+std::vector<std::string> layerCounts(const std::string& summary)
+{
+    static const std::regex layer("Layer name: ([^\n]*)\n(?:[^\n]*\n)*?Feature Count: (\\d+)");
+    std::vector<std::string> counts;
+    for (auto match = std::sregex_iterator(summary.begin(), summary.end(), layer); match != std::sregex_iterator();
+         ++match)
+        counts.push_back((*match)[1].str() + ": " + (*match)[2].str());
+    return counts;
+}
+
+// With every layer asked for, the default and the detailed documents have
+// a folder per layer; the detailed one's hold the folders of their classes.
+TEST(LayeredKmlInGdal, ReadsAFolderPerLayer)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> layers;
+    };
+    const Case cases[] = {
+        {{}, {"Wi-Fi: 2", "Bluetooth: 3", "Cell towers: 2"}},
+        {{"--details"},
+            {"Path: 1", "Wi-Fi: 0", "Open: 1", "WPA2: 1", "Bluetooth: 0", "Bluetooth device: 3", "Cell towers: 0",
+                "Cell tower: 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.options));
+        const std::string folder = scratchFolder().string();
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(
+            arguments.end(), {"--layers", "wifi,bluetooth,cell", testDataPath("wigle_every_layer.csv"), "-o", folder});
+        const CommandRun run = convert(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const ShellRun read = runShellCommand("ogrinfo -ro -al -so '" + folder + "/GoogleEarth.kml' 2>&1");
+        ASSERT_EQ(read.status, 0) << read.out;
+        EXPECT_EQ(layerCounts(read.out), c.layers) << read.out;
+    }
+}
+
 } // namespace

@@ -40,6 +40,8 @@ struct KismetTestLog {
     std::vector<KismetTestPacket> packets;
     // Bluetooth scan reports: devmac, with version 10's signal.
     std::vector<KismetTestPacket> data;
+    // GPS snapshots: the drive's track, by time, latitude and longitude.
+    std::vector<KismetTestPacket> track;
     int pageBytes = 1024;
 };
 
@@ -206,6 +208,10 @@ inline void fillKismetTestLog(KismetTestDatabase& database, const KismetTestLog&
                 (v >= 10 ? ", " + std::to_string(report.signal) : std::string()) + ")",
             {D::integer(report.tsSec), D::text(report.transmac), kismetTestCoordinate(v, report.latitude),
                 kismetTestCoordinate(v, report.longitude)});
+    for (const KismetTestPacket& point : log.track)
+        database.insert("INSERT INTO snapshots VALUES (?, 0, ?, ?, 'GPS', '{}')",
+            {D::integer(point.tsSec), kismetTestCoordinate(v, point.latitude),
+                kismetTestCoordinate(v, point.longitude)});
     database.run("COMMIT");
 }
 

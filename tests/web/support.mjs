@@ -23,11 +23,11 @@ export function env(name) {
 }
 
 export const kChromium = "/usr/bin/chromium";
-// Converts the test log `fixture` with --details into the folder `out`,
+// Converts the test log `fixture` with --details and `options` into the folder `out`,
 // made when missing; gives the page's path.
-export function convertDetails(fixture, out) {
+export function convertDetails(fixture, out, options = []) {
     mkdirSync(out, { recursive: true });
-    execFileSync(env("TARNIVO_CONVERT"), ["--details", join(env("TARNIVO_TEST_DATA"), fixture), "-o", out]);
+    execFileSync(env("TARNIVO_CONVERT"), ["--details", ...options, join(env("TARNIVO_TEST_DATA"), fixture), "-o", out]);
     return join(out, "map.html");
 }
 

@@ -255,7 +255,9 @@ function drawLogo(shape) {
 // kind of encryption, so that no two classes differ by colour alone: W for
 // WEP, 1, 2 and 3 for the WPAs, E for Enterprise, O for Enhanced Open; a
 // ring round the dot when the security is unknown; a second station for an
-// ad-hoc cell; faint waves for a hidden network, which names nothing.
+// ad-hoc cell; faint waves for a hidden network, which names nothing. The
+// other layers' classes carry their own sign where the padlock goes: the
+// Bluetooth rune on a Bluetooth device, a mast on a cell tower.
 const kClassIcons = {
     "open": { colour: [34, 139, 34] },
     "enhanced-open": { colour: [20, 150, 120], locked: true, mark: "O" },
@@ -268,6 +270,15 @@ const kClassIcons = {
     "unknown": { colour: [128, 128, 128], ringed: true },
     "ad-hoc": { colour: [0, 130, 140], adHoc: true },
     "hidden": { colour: [60, 60, 80], faint: true },
+    "bluetooth": { colour: [0, 110, 220], sign: "rune" },
+    "cell": { colour: [120, 80, 40], sign: "mast" },
+};
+
+// A layer's sign, about 8 wide and 12 high, centred on (x, y).
+const kSigns = {
+    rune: (x, y) => stroke([[x - 3, y - 3], [x + 3, y + 3], [x, y + 6], [x, y - 6], [x + 3, y - 3], [x - 3, y + 3]], 1.6),
+    mast: (x, y) => union(stroke([[x - 4, y + 6], [x, y - 6], [x + 4, y + 6]], 1.6),
+        stroke([[x - 2, y + 1], [x + 2, y + 1]], 1.4), circle(x, y - 6, 1.6)),
 };
 
 function padlock(x, y) {
@@ -275,7 +286,7 @@ function padlock(x, y) {
         stroke([[x - 3, y - 1.5], [x - 3, y]], 1.8), stroke([[x + 3, y - 1.5], [x + 3, y]], 1.8));
 }
 
-function drawClassIcon({ colour, locked, adHoc, faint, mark, ringed }) {
+function drawClassIcon({ colour, locked, adHoc, faint, mark, ringed, sign }) {
     const canvas = new Canvas(33, 38);
     const dot = circle(4, 16, 2.9);
     const reach = (38 * Math.PI) / 180;
@@ -289,6 +300,11 @@ function drawClassIcon({ colour, locked, adHoc, faint, mark, ringed }) {
         const lock = padlock(26, 30);
         canvas.fill(grown(lock, 1.2), kWhite);
         canvas.fill(lock, kInk);
+    }
+    if (sign) {
+        const drawn = kSigns[sign](26, 29);
+        canvas.fill(grown(drawn, 1.2), kWhite);
+        canvas.fill(drawn, kInk);
     }
     if (mark) {
         const letter = word(mark, 1.5, 25, 1.4, 0, 1.5);

@@ -2,18 +2,20 @@
 
 namespace tarnivo {
 
-DefaultOutputs::DefaultOutputs(std::string_view siteBase, TextSink& page, TextSink& document)
+DefaultOutputs::DefaultOutputs(std::string_view siteBase, TextSink& page, TextSink& document, LayerSet layers)
     : m_page(page)
     , m_document(document)
     , m_mapPage(siteBase, page)
-    , m_earthDocument(document)
+    , m_earthDocument(document, layers)
 {
 }
 
 void DefaultOutputs::add(const ApRecord& record)
 {
-    m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
-    m_mapPage.AddMarker(record);
+    if (record.layer == Layer::Wifi) {
+        m_mapPage.SetMapCenter(record.Latitude, record.Longitude);
+        m_mapPage.AddMarker(record);
+    }
     m_earthDocument.AddPlacemark(record);
 }
 

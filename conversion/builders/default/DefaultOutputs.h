@@ -11,10 +11,13 @@ namespace tarnivo {
 
 // map.html and GoogleEarth.kml, as the windows and tarnivo-convert without
 // details write them: every record a marker and a placemark, the map
-// centred on the run's first access point.
+// centred on the run's first access point. The page has no notion of
+// layers: it shows the Wi-Fi access points alone, whatever layers are asked
+// for, while the document has a folder per layer.
 class DefaultOutputs : public RecordOutputs {
 public:
-    DefaultOutputs(std::string_view siteBase, TextSink& page, TextSink& document);
+    DefaultOutputs(
+        std::string_view siteBase, TextSink& page, TextSink& document, LayerSet layers = LayerSet::wifiOnly());
 
     bool detailed() const override { return false; }
     void add(const ApRecord& record) override;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/TextSink.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,13 @@ namespace tarnivo {
 //
 // A builder can be copied and assigned to set a run back to an earlier
 // point; the copy writes into the same sink.
+//
+// With more layers than Wi-Fi, the folder holds a folder per layer asked
+// for: the Wi-Fi placemarks are written as they come, into the first; those
+// of the other layers wait in the builder until the end.
 class EarthDocumentBuilder {
 public:
-    explicit EarthDocumentBuilder(TextSink& document);
+    explicit EarthDocumentBuilder(TextSink& document, LayerSet layers = LayerSet::wifiOnly());
 
     void AddPlacemark(const ApRecord& record);
 
@@ -30,7 +36,12 @@ public:
     void writeDocumentEnd(TextSink& end) const;
 
 private:
+    void writeHead(TextSink& sink) const;
+
     TextSink* m_document;
+    LayerSet m_layers;
+    // The placemarks of each layer but Wi-Fi, until the end.
+    std::array<std::string, kLayers.size()> m_heldPlacemarks;
     bool m_headWritten = false;
     std::string m_kmlpoi;
     std::string m_name;

@@ -67,24 +67,47 @@ private:
     std::vector<ApFact>& m_facts;
 };
 
+// What only a cell tower or a Bluetooth device tells: "WCDMA;310410" as a
+// network type and an operator code, the radio channel number, and the
+// manufacturer's number as the Bluetooth SIG assigns them.
+void addLayerFacts(const ApDetails& details, FactList& list)
+{
+    if (!details.cellNetwork.empty()) {
+        const std::size_t semicolon = details.cellNetwork.find(';');
+        list.add("network_type", "Network type", details.cellNetwork.substr(0, semicolon));
+        if (semicolon != std::string::npos && semicolon + 1 < details.cellNetwork.size())
+            list.add("operator_code", "Operator code", details.cellNetwork.substr(semicolon + 1));
+    }
+    list.addNumber("arfcn", "ARFCN", details.cellChannelNumber, "");
+    if (!details.bluetoothManufacturer.empty())
+        list.add("manufacturer", "Manufacturer", details.bluetoothManufacturer);
+}
+
 } // namespace
 
 void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
 {
     const ApDetails& details = record.details;
     FactList list(facts);
+    // A device's name and a cell tower's operator are what it is called,
+    // as a network's name is, so the outputs title them alike.
     if (!isHiddenName(details.networkName))
         list.add("name", "Network", details.networkName);
-    if (!details.mac.empty())
+    if (record.layer == Layer::Cell) {
+        if (!details.mac.empty())
+            list.add("cell_key", "Cell key", details.mac);
+    } else if (!details.mac.empty()) {
         list.add("mac", "MAC", details.mac);
+    }
     if (!details.vendor.empty())
         list.add("vendor", "Vendor", details.vendor);
     if (details.randomMac)
         list.add("random_mac", "Random MAC", "true", true).shown = "yes";
     if (details.watched)
         list.add("watched", "Watched", "true", true).shown = "yes";
-    const ApClass apClass = classOf(details);
+    const ApClass apClass = classOf(record);
     list.add("class", "Class", std::string(classKey(apClass))).shown = classLabel(apClass);
+    addLayerFacts(details, list);
     if (const std::string_view security = securityText(details.security); !security.empty())
         list.add("encryption", "Encryption", std::string(security));
     list.addNumber("channel", "Channel", details.channel, "");

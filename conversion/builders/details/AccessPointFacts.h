@@ -19,10 +19,12 @@ struct ApFact {
     std::string_view unit; // " dBm", shown after the value
 };
 
-// The facts that the record's details give, in a fixed order: name, mac,
-// vendor, random_mac and watched (only when true), class, encryption, channel,
-// signal_dbm, noise_dbm, snr_db, data_rate_mbps, first_seen, last_seen,
-// sightings, spread_m, altitude_m, ap_name. What is unknown is left out.
+// The facts that the record's details give, in a fixed order: name, mac
+// (cell_key for a cell tower), vendor, random_mac and watched (only when
+// true), class, network_type, operator_code, arfcn and manufacturer (of the
+// other layers), encryption, channel, signal_dbm, noise_dbm, snr_db,
+// data_rate_mbps, first_seen, last_seen, sightings, spread_m, altitude_m,
+// ap_name. What is unknown is left out.
 // Reuses facts' storage.
 void collectFacts(const ApRecord& record, std::vector<ApFact>& facts);
 

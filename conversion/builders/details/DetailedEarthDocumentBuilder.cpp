@@ -41,9 +41,11 @@ bool isPlacemarkElement(std::string_view key) { return key == "name" || key == "
 
 } // namespace
 
-DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(std::string_view siteBase, TextSpools& spools)
+DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(
+    std::string_view siteBase, TextSpools& spools, LayerSet layers)
     : m_siteBase(siteBase)
     , m_spools(spools)
+    , m_layers(layers)
 {
 }
 
@@ -62,15 +64,16 @@ void DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 
 void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
 {
-    const ApClass apClass = classOf(record.details);
-    std::unique_ptr<TextSpool>& spool =
-        record.details.watched ? m_watchedPlacemarks : m_placemarks[static_cast<std::size_t>(apClass)];
+    const ApClass apClass = classOf(record);
+    std::unique_ptr<TextSpool>& spool = record.details.watched
+        ? m_watchedPlacemarks[static_cast<std::size_t>(record.layer)]
+        : m_placemarks[static_cast<std::size_t>(apClass)];
     if (!spool)
         spool = m_spools.make();
     collectFacts(record, m_facts);
 
     m_placemark.assign("    <Placemark><name>");
-    appendXmlText(m_placemark, titleOf(record.details));
+    appendXmlText(m_placemark, titleOf(record));
     m_placemark += "</name>";
     if (!record.details.firstSeen.empty()) {
         m_placemark += "<TimeStamp><when>";
@@ -117,7 +120,7 @@ void DetailedEarthDocumentBuilder::addPath(const DrivePath& path)
 std::string DetailedEarthDocumentBuilder::documentHead() const
 {
     std::string head(kDocumentHead);
-    for (const ApClass apClass : kApClasses) {
+    for (const ApClass apClass : classesFor(m_layers)) {
         head.append("  <Style id=\"").append(classKey(apClass)).append("\">\r\n");
         head += "    <IconStyle><Icon><href>";
         appendXmlText(head, m_siteBase);
@@ -148,13 +151,30 @@ void DetailedEarthDocumentBuilder::writeDocument(TextSink& sink)
         sink.write(m_pathPlacemarks);
         sink.write("  </Folder>\r\n");
     }
-    if (m_watchedPlacemarks)
-        writeFolder(sink, "Watched", *m_watchedPlacemarks);
-    for (const ApClass apClass : kApClasses) {
-        if (const std::unique_ptr<TextSpool>& placemarks = m_placemarks[static_cast<std::size_t>(apClass)])
-            writeFolder(sink, classLabel(apClass), *placemarks);
+    if (m_layers.isWifiOnly()) {
+        writeFolders(sink, Layer::Wifi);
+    } else {
+        for (const Layer layer : kLayers) {
+            if (!m_layers.has(layer))
+                continue;
+            sink.write(std::string("  <Folder>\r\n    <name>").append(layerLabel(layer)).append("</name>\r\n"));
+            writeFolders(sink, layer);
+            sink.write("  </Folder>\r\n");
+        }
     }
     sink.write(kDocumentFoot);
+}
+
+// The layer's Watched folder, then a folder for each of its classes.
+void DetailedEarthDocumentBuilder::writeFolders(TextSink& sink, Layer layer)
+{
+    if (const std::unique_ptr<TextSpool>& watched = m_watchedPlacemarks[static_cast<std::size_t>(layer)])
+        writeFolder(sink, "Watched", *watched);
+    for (const ApClass apClass : classesFor(m_layers)) {
+        const std::unique_ptr<TextSpool>& placemarks = m_placemarks[static_cast<std::size_t>(apClass)];
+        if (placemarks && layerOf(apClass) == layer)
+            writeFolder(sink, classLabel(apClass), *placemarks);
+    }
 }
 
 void DetailedEarthDocumentBuilder::writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks)

@@ -29,7 +29,8 @@ namespace tarnivo {
 // placemark per line. Watched access points (ApDetails::watched) are in a
 // folder "Watched" of their own, first among the access points, in their
 // class's style, so that they are found at a glance and each is still one
-// placemark.
+// placemark. With more layers than Wi-Fi, each layer asked for has a folder
+// that holds its own Watched folder and the folders of its classes.
 //
 // The folders are written in class order while the placemarks come in the
 // log's order: each class's placemarks wait in a spool of their own until
@@ -38,7 +39,8 @@ namespace tarnivo {
 class DetailedEarthDocumentBuilder {
 public:
     // siteBase: the site's address without a trailing "/".
-    explicit DetailedEarthDocumentBuilder(std::string_view siteBase, TextSpools& spools = memorySpools());
+    explicit DetailedEarthDocumentBuilder(
+        std::string_view siteBase, TextSpools& spools = memorySpools(), LayerSet layers = LayerSet::wifiOnly());
 
     void addAccessPoint(const ApRecord& record);
     void addPath(const DrivePath& path);
@@ -58,12 +60,14 @@ private:
 
     void noteField(const ApFact& fact);
     std::string documentHead() const;
+    void writeFolders(TextSink& sink, Layer layer);
     static void writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks);
 
     std::string m_siteBase;
     TextSpools& m_spools;
-    std::array<std::unique_ptr<TextSpool>, kApClasses.size()> m_placemarks;
-    std::unique_ptr<TextSpool> m_watchedPlacemarks;
+    const LayerSet m_layers;
+    std::array<std::unique_ptr<TextSpool>, kClassCount> m_placemarks;
+    std::array<std::unique_ptr<TextSpool>, kLayers.size()> m_watchedPlacemarks;
     std::string m_pathPlacemarks;
     std::vector<SchemaField> m_fields;
     std::vector<ApFact> m_facts;

@@ -8,9 +8,10 @@
 
 namespace tarnivo {
 
-DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase)
+DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase, LayerSet layers)
     : m_sink(sink)
     , m_siteBase(siteBase)
+    , m_layers(layers)
 {
 }
 
@@ -48,11 +49,13 @@ void DetailedMapPageBuilder::finish()
 {
     m_sink.write(kDetailedPageHead);
     std::string classes = "{\"classes\": [";
-    for (const ApClass apClass : kApClasses) {
+    for (const ApClass apClass : classesFor(m_layers)) {
         if (apClass != kApClasses.front())
             classes += ", ";
         classes.append("[\"").append(classKey(apClass)).append("\", \"");
         appendJsonText(classes, classLabel(apClass));
+        if (!m_layers.isWifiOnly())
+            classes.append("\", \"").append(layerName(layerOf(apClass)));
         classes += "\"]";
     }
     classes.append("],\r\n\"logs\": [").append(m_logNames);

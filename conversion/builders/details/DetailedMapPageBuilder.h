@@ -3,6 +3,7 @@
 #include "conversion/builders/details/AccessPointTable.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/TextSink.h"
 
 #include <string>
@@ -18,11 +19,14 @@ namespace tarnivo {
 // under them.
 //
 // The access points are written as one data block (AccessPointTable.h), so
-// the page holds them until finish() writes it whole.
+// the page holds them until finish() writes it whole. With more layers than
+// Wi-Fi, the classes of the layers asked for follow those of the access
+// points, each with its layer's name: ["bluetooth", "Bluetooth device",
+// "bluetooth"], so that the page can show and count each layer.
 class DetailedMapPageBuilder {
 public:
     // siteBase: the site's address without a trailing "/".
-    DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase);
+    DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase, LayerSet layers = LayerSet::wifiOnly());
 
     // A log read, by its file name; the page's title names the first.
     void addLogName(std::string_view fileName);
@@ -35,6 +39,7 @@ public:
 private:
     TextSink& m_sink;
     std::string m_siteBase;
+    const LayerSet m_layers;
     AccessPointTable m_table;
     std::string m_path;
     std::string m_logNames; // as JSON strings, comma-separated

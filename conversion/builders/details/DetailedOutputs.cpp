@@ -2,12 +2,12 @@
 
 namespace tarnivo {
 
-DetailedOutputs::DetailedOutputs(
-    std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools, TextSink& geoJson)
+DetailedOutputs::DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document,
+    TextSpools& documentSpools, TextSink& geoJson, LayerSet layers)
     : m_document(document)
-    , m_pageBuilder(page, siteBase)
-    , m_documentBuilder(siteBase, documentSpools)
-    , m_geoJsonBuilder(geoJson)
+    , m_pageBuilder(page, siteBase, layers)
+    , m_documentBuilder(siteBase, documentSpools, layers)
+    , m_geoJsonBuilder(geoJson, layers)
 {
 }
 

@@ -17,8 +17,8 @@ namespace tarnivo {
 // documentSpools, one per class; the GeoJSON is written as records come.
 class DetailedOutputs : public RecordOutputs {
 public:
-    DetailedOutputs(
-        std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools, TextSink& geoJson);
+    DetailedOutputs(std::string_view siteBase, TextSink& page, TextSink& document, TextSpools& documentSpools,
+        TextSink& geoJson, LayerSet layers = LayerSet::wifiOnly());
 
     bool detailed() const override { return true; }
     void startLog(std::string_view fileName) override;

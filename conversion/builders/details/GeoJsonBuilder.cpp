@@ -16,8 +16,9 @@ void appendJsonString(std::string& out, std::string_view text)
 
 } // namespace
 
-GeoJsonBuilder::GeoJsonBuilder(TextSink& sink)
+GeoJsonBuilder::GeoJsonBuilder(TextSink& sink, LayerSet layers)
     : m_sink(sink)
+    , m_layered(!layers.isWifiOnly())
 {
 }
 
@@ -43,9 +44,11 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
     m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
     m_feature.append(record.Longitude).append(", ").append(record.Latitude);
     m_feature += "]}, \"properties\": {";
+    if (m_layered)
+        m_feature.append("\"layer\": \"").append(layerName(record.layer)).append("\"");
     collectFacts(record, m_facts);
     for (std::size_t i = 0; i < m_facts.size(); ++i) {
-        if (i > 0)
+        if (i > 0 || m_layered)
             m_feature += ", ";
         appendJsonString(m_feature, m_facts[i].key);
         m_feature += ": ";

@@ -3,6 +3,7 @@
 #include "conversion/builders/details/AccessPointFacts.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/TextSink.h"
 
 #include <string>
@@ -15,10 +16,11 @@ namespace tarnivo {
 // its properties, and one LineString feature per line of the drive path,
 // whose only property is "kind": "path". Features are written to the sink as they are added, one
 // per line; lines end with CR LF, but for the last, whose line end the file
-// gets when it is written.
+// gets when it is written. With more layers than Wi-Fi, an access point's
+// first property is its "layer": "wifi", "bluetooth" or "cell".
 class GeoJsonBuilder {
 public:
-    explicit GeoJsonBuilder(TextSink& sink);
+    explicit GeoJsonBuilder(TextSink& sink, LayerSet layers = LayerSet::wifiOnly());
 
     void addAccessPoint(const ApRecord& record);
     void addPath(const DrivePath& path);
@@ -30,6 +32,7 @@ private:
     void beginFeature();
 
     TextSink& m_sink;
+    const bool m_layered;
     bool m_begun = false;
     bool m_hasFeatures = false;
     std::string m_feature;

@@ -40,14 +40,16 @@ void appendLongitude(std::string& out, double longitude)
     appendCoordinate(out, longitude == kAntimeridian ? -kAntimeridian : longitude);
 }
 
-// "WPA2, channel 6, MAC 00:0c:41:aa:bb:cc", as far as known.
-void appendDescription(std::string& out, const ApDetails& details)
+// "WPA2, channel 6, MAC 00:0c:41:aa:bb:cc", as far as known; a cell
+// tower's MAC field is its cell key.
+void appendDescription(std::string& out, const ApRecord& record)
 {
-    appendXmlText(out, classLabel(classOf(details)));
+    const ApDetails& details = record.details;
+    appendXmlText(out, classLabel(classOf(record)));
     if (details.channel)
         out.append(", channel ").append(std::to_string(*details.channel));
     if (!details.mac.empty()) {
-        out += ", MAC ";
+        out += record.layer == Layer::Cell ? ", cell key " : ", MAC ";
         appendXmlText(out, details.mac);
     }
     if (details.watched)
@@ -94,10 +96,10 @@ void GpxBuilder::add(const ApRecord& record)
     if (!details.firstSeen.empty() && zoneOfLoggedTime(details.firstSeen) == TimeZone::Utc)
         m_text.append("<time>").append(details.firstSeen).append("</time>");
     m_text += "<name>";
-    appendXmlText(m_text, titleOf(details));
+    appendXmlText(m_text, titleOf(record));
     m_text += "</name><desc>";
-    appendDescription(m_text, details);
-    m_text.append("</desc><type>").append(classKey(classOf(details)));
+    appendDescription(m_text, record);
+    m_text.append("</desc><type>").append(classKey(classOf(record)));
     if (details.watched)
         m_text += " watched";
     m_text += "</type></wpt>\r\n";

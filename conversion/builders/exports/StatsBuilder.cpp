@@ -52,7 +52,7 @@ void StatsBuilder::add(const ApRecord& record)
     ++m_shown;
     if (details.watched)
         ++m_watched;
-    ++m_classes[std::string(classKey(classOf(details)))];
+    ++m_classes[std::string(classKey(classOf(record)))];
     ++m_bands[std::string(details.channel ? bandOf(*details.channel) : "unknown")];
     if (details.channel)
         ++m_channels[*details.channel];

@@ -24,8 +24,8 @@ std::string deviceStatement(const KismetSchema& schema)
     return "SELECT devmac, " + schema.deviceColumnOrNull("first_time") + ", " + schema.deviceColumnOrNull("last_time") +
         ", CASE WHEN length(device) <= 16777216 AND json_valid(CAST(device AS TEXT)) THEN "
         "coalesce(json_extract(CAST(device AS TEXT), '$.\"kismet.device.base.name\"'), "
-        "json_extract(CAST(device AS TEXT), '$.\"kismet.device.base.commonname\"')) END "
-        "FROM devices WHERE phyname = 'Bluetooth' ORDER BY devmac";
+        "json_extract(CAST(device AS TEXT), '$.\"kismet.device.base.commonname\"')) END, " +
+        schema.deviceColumnOrNull("type") + " FROM devices WHERE phyname = 'Bluetooth' ORDER BY devmac";
 }
 
 std::string reportStatement(const KismetSchema& schema)
@@ -49,6 +49,7 @@ bool readKismetBluetooth(SqliteReader& database, const KismetSchema& schema, con
         record.layer = Layer::Bluetooth;
         record.details.mac = rows.text(0);
         record.details.networkName = exportTextAsUtf8(std::string(rows.text(3)));
+        record.details.lowEnergy = rows.text(4) == "BTLE";
         for (const auto& [column, text] :
             {std::pair {1, &record.details.firstSeen}, std::pair {2, &record.details.lastSeen}}) {
             if (const std::optional<std::int64_t> seconds = kismetSeconds(rows.integer(column)))

@@ -5,6 +5,7 @@
 #include "conversion/readers/kismet/KismetBluetooth.h"
 #include "conversion/readers/kismet/KismetDevices.h"
 #include "conversion/readers/kismet/KismetPackets.h"
+#include "conversion/readers/kismet/KismetTrack.h"
 
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
             return m_counts.fail(refusal);
         addNote(m_counts, note);
         std::string error;
+        // The track goes first, so that the path is drawn from it alone.
+        if (m_targets.takeTrackPoint && !readKismetTrack(m_database, m_schema, m_targets.takeTrackPoint, error))
+            return m_counts.fail("cannot read the Kismet log: " + error);
         const bool bluetooth = m_targets.layers.has(Layer::Bluetooth);
         if (!m_devices.read(m_database, m_schema, bluetooth, m_counts, error))
             return m_counts.fail("cannot read the Kismet log: " + error);

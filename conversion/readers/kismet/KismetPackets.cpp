@@ -15,15 +15,17 @@ constexpr double kIntegerDegreesScale = 1e-5;
 constexpr std::int64_t kWeakestDbm = -150;
 constexpr std::int64_t kStrongestDbm = 30;
 
-// The transmitter is looked up in Kismet's own index of devices, unique on
-// phy and address, rather than gathered into a temporary table, which
-// would cost a small log many times its size.
+// The access points' addresses are gathered once into SQLite's index of an
+// IN list, in memory and of the access points' size, whatever the number
+// of packets; each packet's transmitter is then one look-up in it, where a
+// look-up in Kismet's own index of devices would also read the device's
+// row for its type.
 std::string sightingStatement(const KismetSchema& schema, bool grouped, bool oneTransmac)
 {
     std::string sql = "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
         schema.packetColumnOrNull("ts_sec") +
-        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND EXISTS (SELECT 1 FROM devices "
-        "WHERE devices.phyname = 'IEEE802.11' AND devices.devmac = packets.transmac AND devices.type = 'Wi-Fi AP')";
+        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND transmac IN (SELECT devmac FROM "
+        "devices WHERE phyname = 'IEEE802.11' AND type = 'Wi-Fi AP')";
     if (oneTransmac)
         sql += " AND transmac = ?";
     if (grouped) {

@@ -34,6 +34,8 @@ bool hasAll(const std::set<std::string>& columns, std::initializer_list<const ch
 
 } // namespace
 
+bool KismetSchema::hasSnapshotTrack() const { return hasAll(snapshotColumns, {"ts_sec", "lat", "lon", "snaptype"}); }
+
 bool readKismetSchema(SqliteReader& database, KismetSchema& schema, std::string& refusal, std::string& note)
 {
     SqliteReader::Rows kismet = database.rows("SELECT db_version FROM KISMET");
@@ -46,7 +48,8 @@ bool readKismetSchema(SqliteReader& database, KismetSchema& schema, std::string&
     bool unused = false;
     if (!readColumns(database, "devices", schema.deviceColumns, unused, refusal) ||
         !readColumns(database, "packets", schema.packetColumns, integerLatitude, refusal) ||
-        !readColumns(database, "data", schema.dataColumns, unused, refusal))
+        !readColumns(database, "data", schema.dataColumns, unused, refusal) ||
+        !readColumns(database, "snapshots", schema.snapshotColumns, unused, refusal))
         return false;
     if (!hasAll(schema.deviceColumns, {"phyname", "devmac", "type", "device"}) ||
         !hasAll(schema.packetColumns, {"phyname", "transmac", "lat", "lon"})) {

@@ -19,6 +19,7 @@ struct KismetSchema {
     std::set<std::string> deviceColumns;
     std::set<std::string> packetColumns;
     std::set<std::string> dataColumns; // empty for a log without a data table
+    std::set<std::string> snapshotColumns; // likewise for the snapshots table
     // Up to version 4 coordinates are integers, degrees x 100,000.
     bool integerCoordinates = false;
 
@@ -28,6 +29,8 @@ struct KismetSchema {
     std::string deviceColumnOrNull(const std::string& name) const { return hasDeviceColumn(name) ? name : "NULL"; }
     std::string packetColumnOrNull(const std::string& name) const { return hasPacketColumn(name) ? name : "NULL"; }
     std::string dataColumnOrNull(const std::string& name) const { return dataColumns.count(name) ? name : "NULL"; }
+    // Whether the snapshots table can give the GPS track.
+    bool hasSnapshotTrack() const;
 };
 
 // Reads the schema of the log in database; on a log that lacks what every

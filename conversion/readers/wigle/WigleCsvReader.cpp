@@ -273,6 +273,7 @@ private:
         details.cellChannelNumber =
             layer == Layer::Cell ? numberIn<int>(field(m_columns.frequency)) : std::optional<int>();
         details.bluetoothManufacturer = layer == Layer::Bluetooth ? field(m_columns.manufacturer) : std::string_view();
+        details.lowEnergy = layer == Layer::Bluetooth && field(m_columns.type) == "BLE";
     }
 
     // Counts a row of a layer not asked for, or of none, by what it is.

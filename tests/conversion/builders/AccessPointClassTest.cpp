@@ -43,18 +43,47 @@ INSTANTIATE_TEST_SUITE_P(Classes, AccessPointClass,
         ClassCase {"NameOfSpacesIsHidden", Security::Open, false, "   ", ApClass::Hidden, "hidden"}),
     CaseName());
 
-// Styles, icons and legend lines are found by these: each class has its own.
+// Styles, icons and legend lines are found by these: each class has its
+// own, those of the other layers too.
 TEST(AccessPointClass, EveryClassHasItsOwnKeyAndLabel)
 {
-    for (std::size_t i = 0; i < kApClasses.size(); ++i) {
-        EXPECT_EQ(static_cast<std::size_t>(kApClasses[i]), i) << "classes index arrays by their value";
+    const std::vector<ApClass> classes = classesFor(*LayerSet::named("wifi,bluetooth,cell"));
+    ASSERT_EQ(classes.size(), kClassCount);
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(classes[i]), i) << "classes index arrays by their value";
         for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(classKey(kApClasses[i]), classKey(kApClasses[j]));
-            EXPECT_NE(classLabel(kApClasses[i]), classLabel(kApClasses[j]));
+            EXPECT_NE(classKey(classes[i]), classKey(classes[j]));
+            EXPECT_NE(classLabel(classes[i]), classLabel(classes[j]));
         }
         EXPECT_EQ(
-            classKey(kApClasses[i]).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string_view::npos);
+            classKey(classes[i]).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string_view::npos);
     }
+}
+
+// A Bluetooth device or a cell tower is of its layer's class whatever its
+// details say, is titled by what it is when it has no name, and its class
+// is listed only when its layer is asked for, after those of Wi-Fi.
+TEST(AccessPointClass, OtherLayersHaveAClassEach)
+{
+    ApRecord record;
+    record.details.security = Security::Wpa2;
+    EXPECT_EQ(classOf(record), ApClass::Hidden);
+    EXPECT_EQ(titleOf(record), "Hidden network");
+    record.layer = Layer::Bluetooth;
+    EXPECT_EQ(classOf(record), ApClass::Bluetooth);
+    EXPECT_EQ(titleOf(record), "Unnamed device");
+    record.layer = Layer::Cell;
+    EXPECT_EQ(classOf(record), ApClass::Cell);
+    EXPECT_EQ(titleOf(record), "Cell tower");
+    record.details.networkName = "AT&T";
+    EXPECT_EQ(titleOf(record), "AT&T");
+    EXPECT_EQ(layerOf(ApClass::Cell), Layer::Cell);
+    EXPECT_EQ(layerOf(ApClass::Wpa2), Layer::Wifi);
+
+    EXPECT_EQ(classesFor(LayerSet::wifiOnly()), std::vector<ApClass>(kApClasses.begin(), kApClasses.end()));
+    std::vector<ApClass> withCells(kApClasses.begin(), kApClasses.end());
+    withCells.push_back(ApClass::Cell);
+    EXPECT_EQ(classesFor(*LayerSet::named("cell")), withCells);
 }
 
 } // namespace

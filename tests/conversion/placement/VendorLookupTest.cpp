@@ -13,6 +13,7 @@ struct VendorCase : NamedCase {
     const char* mac;
     const char* vendor;
     bool random;
+    bool lowEnergy = false; // a Bluetooth LE device's address
 };
 
 class VendorLookup : public testing::TestWithParam<VendorCase> { };
@@ -21,6 +22,7 @@ TEST_P(VendorLookup, FindsTheMakerOfTheLongestRegisteredPrefix)
 {
     ApDetails details;
     details.mac = GetParam().mac;
+    details.lowEnergy = GetParam().lowEnergy;
     identifyVendor(details);
     EXPECT_EQ(details.vendor, GetParam().vendor);
     EXPECT_EQ(details.randomMac, GetParam().random);
@@ -43,7 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Macs, VendorLookup,
         VendorCase {"UnassignedPrefix", "FC:FF:FF:00:00:01", "", false},
         VendorCase {"TooShort", "00:00:0C:12:34", "", false},
         VendorCase {"MixedSeparators", "00:00-0C:12:34:56", "", false},
-        VendorCase {"NotHex", "00:00:0C:12:34:5G", "", false}, VendorCase {"Empty", "", "", false}),
+        VendorCase {"NotHex", "00:00:0C:12:34:5G", "", false}, VendorCase {"Empty", "", "", false},
+        // Apple's prefix as a Wi-Fi MAC and a classic Bluetooth address, and
+        // as the top bits of an LE device's random static and resolvable
+        // private addresses, which only look like it.
+        VendorCase {"PublicWithTopBitsSet", "F0:18:98:38:DA:E1", "Apple, Inc.", false},
+        VendorCase {"LowEnergyRandomStatic", "F0:18:98:38:DA:E1", "", true, true},
+        VendorCase {"LowEnergyResolvablePrivate", "5C:18:98:38:DA:E1", "", true, true},
+        VendorCase {"LowEnergyPublicOrNonResolvable", "00:00:0C:12:34:56", "Cisco Systems, Inc", false, true},
+        VendorCase {"LowEnergyLocallyAdministered", "02:00:0C:12:34:56", "", true, true}),
     CaseName());
 
 TEST(OuiTable, IsSortedWithADate)

@@ -1,6 +1,7 @@
 // Finding access points by what a person remembers of them: a part of the
-// network name, in any case, or the start of the MAC, with or without its
-// separators. A network that broadcasts no name is found as "hidden".
+// network name, in any case, or the start of the MAC (or of a cell tower's
+// cell key, "310410_56967_4118917"), with or without its separators. A
+// network that broadcasts no name is found as "hidden".
 
 import { kNoValue } from "./access-points.js";
 
@@ -16,7 +17,7 @@ export function searchAccessPoints(points, query) {
     if (wanted === "")
         return [];
     // Only a query of hex digits and separators can be the start of a MAC.
-    var macPrefix = /^[0-9a-f:.\- ]+$/.test(wanted) ? hexOnly(wanted) : "";
+    var macPrefix = /^[0-9a-f:.\-_ ]+$/.test(wanted) ? hexOnly(wanted) : "";
     var findsHidden = "hidden network".indexOf(wanted) >= 0;
     var strings = points.strings;
     var nameMatches = new Map();

@@ -47,8 +47,9 @@ export function AccessPoints(data) {
     var count = table.count;
     this.count = count;
     this.strings = table.strings;
+    // Each class's layer is named only on a page of more than Wi-Fi.
     this.classes = data.classes.map(function (entry) {
-        return { key: entry[0], label: entry[1] };
+        return { key: entry[0], label: entry[1], layer: entry[2] || "wifi" };
     });
     this.path = data.path;
     this.logs = data.logs || [];
@@ -68,7 +69,7 @@ export function AccessPoints(data) {
         };
     });
     this.name = this.factValues("name", false);
-    this.mac = this.factValues("mac", false);
+    this.mac = this.addressColumn();
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
     this.firstSeen = this.factValues("first_seen", false);
@@ -93,6 +94,20 @@ AccessPoints.prototype.factValues = function (key, isNumber) {
             return this.facts[i].values;
     }
     return isNumber ? numberColumn(null, this.count) : stringColumn(null, this.count);
+};
+
+// Each row's address: its MAC, or a cell tower's cell key, which the search
+// and the lists take in its place. The fact columns stay as they came.
+AccessPoints.prototype.addressColumn = function () {
+    var macs = this.factValues("mac", false);
+    if (!this.facts.some(function (fact) {
+        return fact.key === "cell_key";
+    }))
+        return macs;
+    var cellKeys = this.factValues("cell_key", false);
+    return macs.map(function (mac, row) {
+        return mac === kNoValue ? cellKeys[row] : mac;
+    });
 };
 
 // Each access point's class as its place in this.classes.
@@ -121,9 +136,15 @@ AccessPoints.prototype.text = function (number) {
     return number === kNoValue ? "" : this.strings[number];
 };
 
-// What the access point is called: its network name, or "Hidden network".
+// What a transmitter of each layer is called when its log names nothing.
+var kUntitled = { wifi: "Hidden network", bluetooth: "Unnamed device", cell: "Cell tower" };
+
+// What the access point is called: its network name (a device's name, a
+// cell tower's operator), or what its layer calls one without a name.
 AccessPoints.prototype.title = function (row) {
-    return this.name[row] === kNoValue ? "Hidden network" : this.strings[this.name[row]];
+    if (this.name[row] !== kNoValue)
+        return this.strings[this.name[row]];
+    return kUntitled[this.classes[this.classOf[row]].layer] || kUntitled.wifi;
 };
 
 // The pop-up's lines after its title, as { label, text }: each fact but the

@@ -17,6 +17,7 @@ import { document } from "../shared/page.js";
 import { FilterSettings } from "./access-point-filter.js";
 import { kSearchLimit } from "./access-point-search.js";
 import { FilterSection } from "./filter-section.js";
+import { LayerToggles } from "./layer-toggles.js";
 import { element, formatCount, replaceChildren } from "./page-elements.js";
 import { statisticsView } from "./statistics-view.js";
 
@@ -35,8 +36,15 @@ export function Panel(parent, points, icons, hasPath, actions, list, dayRange) {
     this.filters = new FilterSection(this.settings, dayRange, points.watchedCount, function () {
         panel.changed();
     });
+    var legend = this.legendSection();
+    this.layers = new LayerToggles(points, this.settings, function (index) {
+        return panel.legendRows[index].querySelector("input");
+    }, function () {
+        panel.changed();
+    });
     this.body = element("div", { id: "panel-body" }, [
-        this.legendSection(),
+        this.layers.root,
+        legend,
         list.root,
         this.filters.root,
         this.pathSection(hasPath),
@@ -191,6 +199,7 @@ Panel.prototype.show = function (result) {
         row.querySelector(".count").textContent = formatCount(result.classCounts[index]) + "/" + formatCount(totals[index]);
         total += totals[index];
     });
+    this.layers.show(result.classCounts, totals);
     this.shownTotal.textContent = formatCount(result.shownCount) + " of " + formatCount(total) + " shown";
     replaceChildren(document.getElementById("statistics"), statisticsView(this.points, result, this.icons));
     this.list.refresh();

@@ -195,6 +195,30 @@ TEST(KismetLog, ReadsBluetoothDevicesIntoTheirLayerWhenAskedFor)
     EXPECT_EQ(leftOutText(counts), "1 Wi-Fi client; 4 Wi-Fi access points; ");
 }
 
+// The GPS snapshots are the drive's track: handed before any record, in
+// time order, those without a fix left out, in each version's coordinates.
+TEST(KismetLog, HandsItsGpsTrackBeforeItsRecords)
+{
+    for (const int version : {4, 10}) {
+        SCOPED_TRACE(version);
+        KismetTestLog log = kismetSampleLog(version);
+        log.track = {
+            {1'700'000'020, "", "", 51.5, -0.12}, {1'700'000'010, "", "", 51.4, -0.11}, {1'700'000'030, "", "", 0, 0}};
+        std::vector<std::string> handed;
+        const ReadTargets targets {[&handed](ApRecord&) { handed.push_back("record"); }, {}, {}, LayerSet::wifiOnly(),
+            [&handed](const Sighting& point) {
+                handed.push_back(placedCoordinateText(point.place.latitude) + ' ' +
+                    placedCoordinateText(point.place.longitude) + ' ' + std::to_string(point.time.value_or(0)));
+            }};
+        EXPECT_EQ(readLog(kismetTestLogBytes(log), targets).failure, "");
+        ASSERT_GT(handed.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(handed.begin(), handed.begin() + 3),
+            (std::vector<std::string> {
+                "51.4000000 -0.1100000 1700000010", "51.5000000 -0.1200000 1700000020", "record"}));
+        EXPECT_EQ(std::count(handed.begin(), handed.end(), "record"), static_cast<long>(handed.size()) - 2);
+    }
+}
+
 TEST(KismetLog, OfNoWiFiSaysWhatItHoldsAndGivesNothing)
 {
     KismetTestLog log;
