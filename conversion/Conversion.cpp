@@ -95,12 +95,15 @@ ReadTargets Conversion::readTargets(ConversionProgress* progress)
 
 void Conversion::take(ApRecord& record)
 {
+    // Where the record was logged, read from its text once for the path,
+    // the sightings and the exclude list.
+    const std::optional<Sighting> sighting = sightingOf(record);
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
     if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
-        m_recordPathPoint = sightingOf(record);
+        m_recordPathPoint = sighting;
     }
     // A record is a sighting of its own unless the log hands sightings
     // beside it, as for the path.
@@ -108,10 +111,10 @@ void Conversion::take(ApRecord& record)
         if (m_recordSighting)
             showSighting(m_sightingDetails, *m_recordSighting);
         m_sightingDetails = record.details;
-        m_recordSighting = sightingOf(record);
+        m_recordSighting = sighting;
     }
     if (!m_onePerAccessPoint) {
-        show(record);
+        show(record, sighting);
         return;
     }
     if (!record.details.mac.empty() && m_excluded.excludesNetwork(record.details))
@@ -158,9 +161,8 @@ void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
 // Hands the record to the outputs, marked when the watch list names it,
 // unless the exclude list names its network or its place: what a user left
 // out stays out, watched or not.
-void Conversion::show(ApRecord& record)
+void Conversion::show(ApRecord& record, const std::optional<Sighting>& sighting)
 {
-    const std::optional<Sighting> sighting = sightingOf(record);
     if (holdsMac(m_excludedMacs, record.details.mac) || m_excluded.excludesNetwork(record.details) ||
         (sighting && m_excluded.excludesPlace(sighting->place))) {
         ++m_excludedCount;
@@ -182,7 +184,7 @@ void Conversion::finish()
         m_onePerAccessPoint->place();
         for (const ApRecord& placed : m_onePerAccessPoint->records()) {
             ApRecord record = placed;
-            show(record);
+            show(record, sightingOf(record));
         }
     }
     if (m_outputs.drawsPath()) {

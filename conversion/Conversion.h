@@ -88,7 +88,8 @@ private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
-    void show(ApRecord& record);
+    // sighting: sightingOf(record).
+    void show(ApRecord& record, const std::optional<Sighting>& sighting);
     void showSighting(ApDetails& accessPoint, const Sighting& sighting);
     void endLog(const LogReadCounts& counts);
 

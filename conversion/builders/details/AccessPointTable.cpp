@@ -2,6 +2,8 @@
 
 #include "conversion/builders/Escaping.h"
 
+#include <charconv>
+
 namespace tarnivo {
 
 namespace {
@@ -12,26 +14,49 @@ void separate(std::string& values)
         values += ',';
 }
 
-} // namespace
-
-std::size_t AccessPointTable::stringNumber(std::string_view text)
+// A number's decimal digits, in the caller's buffer.
+std::string_view decimal(std::size_t number, char (&text)[24])
 {
-    const auto [entry, added] = m_stringNumbers.try_emplace(std::string(text), m_stringNumbers.size());
-    if (added) {
-        separate(m_strings);
-        m_strings += '"';
-        appendJsonText(m_strings, text);
-        m_strings += '"';
-    }
-    return entry->second;
+    return std::string_view(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
 }
 
+void appendNumber(std::string& out, std::size_t number)
+{
+    char text[24];
+    out += decimal(number, text);
+}
+
+} // namespace
+
+// Most texts are met again (a class, an encryption, a vendor): they are
+// looked up by view, and only a new one is copied, into m_texts, whose
+// elements never move, to be the key that the map views.
+std::size_t AccessPointTable::stringNumber(std::string_view text)
+{
+    if (const auto known = m_stringNumbers.find(text); known != m_stringNumbers.end())
+        return known->second;
+    const std::size_t number = m_texts.size();
+    m_stringNumbers.emplace(m_texts.emplace_back(text), number);
+    separate(m_strings);
+    m_strings += '"';
+    appendJsonText(m_strings, text);
+    m_strings += '"';
+    return number;
+}
+
+// Records give their facts in one order (collectFacts), so the column after
+// the last one found is tried first.
 AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
 {
-    for (FactColumn& column : m_columns) {
-        if (column.key == fact.key)
-            return column;
+    if (m_nextColumn < m_columns.size() && m_columns[m_nextColumn].key == fact.key)
+        return m_columns[m_nextColumn++];
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].key == fact.key) {
+            m_nextColumn = i + 1;
+            return m_columns[i];
+        }
     }
+    m_nextColumn = m_columns.size() + 1;
     FactColumn& added = m_columns.emplace_back();
     added.key = fact.key;
     added.label = fact.label;
@@ -55,7 +80,7 @@ void AccessPointTable::appendValue(std::string& values, std::size_t& rows, std::
     ++rows;
 }
 
-void AccessPointTable::add(const ApRecord& record)
+void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     const std::size_t row = m_count++;
     // Both texts are numbers as the log wrote them, less leading zeros,
@@ -65,26 +90,33 @@ void AccessPointTable::add(const ApRecord& record)
     separate(m_longitudes);
     m_longitudes += record.Longitude;
     separate(m_vendors);
-    m_vendors += record.details.vendor.empty() ? "null" : std::to_string(stringNumber(record.details.vendor));
+    if (record.details.vendor.empty())
+        m_vendors += "null";
+    else
+        appendNumber(m_vendors, stringNumber(record.details.vendor));
     separate(m_randomMacs);
     m_randomMacs += record.details.randomMac ? '1' : '0';
 
-    collectFacts(record, m_facts);
-    for (const ApFact& fact : m_facts) {
+    m_nextColumn = 0;
+    for (const ApFact& fact : facts) {
         FactColumn& target = column(fact);
         if (fact.isNumber) {
-            appendValue(target.values, target.rows, row, fact.value);
+            appendValue(target.values, target.rows, row, fact.value());
             continue;
         }
-        const std::size_t number = stringNumber(fact.value);
+        const std::size_t number = stringNumber(fact.value());
         const bool withUnit = fact.shown.empty() && !fact.unit.empty();
         if ((!fact.shown.empty() || withUnit) && target.shownValues.insert(number).second) {
             const std::size_t shown =
-                withUnit ? stringNumber(fact.value + std::string(fact.unit)) : stringNumber(fact.shown);
+                withUnit ? stringNumber(std::string(fact.value()).append(fact.unit)) : stringNumber(fact.shown);
             separate(target.shown);
-            target.shown.append("\"").append(std::to_string(number)).append("\":").append(std::to_string(shown));
+            target.shown += '"';
+            appendNumber(target.shown, number);
+            target.shown += "\":";
+            appendNumber(target.shown, shown);
         }
-        appendValue(target.values, target.rows, row, std::to_string(number));
+        char text[24];
+        appendValue(target.values, target.rows, row, decimal(number, text));
     }
 }
 

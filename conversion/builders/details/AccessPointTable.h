@@ -5,6 +5,7 @@
 #include "conversion/model/TextSink.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +38,8 @@ namespace tarnivo {
 // stands in ("<" is written \u003c).
 class AccessPointTable {
 public:
-    void add(const ApRecord& record);
+    // facts: collectFacts(record).
+    void add(const ApRecord& record, const std::vector<ApFact>& facts);
     std::size_t count() const { return m_count; }
 
     // Writes the object, without a line end after it.
@@ -60,14 +62,15 @@ private:
     static void appendValue(std::string& values, std::size_t& rows, std::size_t row, std::string_view value);
 
     std::size_t m_count = 0;
-    std::unordered_map<std::string, std::size_t> m_stringNumbers;
+    std::deque<std::string> m_texts; // each text of the string table, in its order
+    std::unordered_map<std::string_view, std::size_t> m_stringNumbers; // keys view m_texts
+    std::size_t m_nextColumn = 0; // of m_columns: where the next fact of a record is looked for first
     std::string m_strings;
     std::string m_latitudes;
     std::string m_longitudes;
     std::string m_vendors;
     std::string m_randomMacs;
     std::vector<FactColumn> m_columns;
-    std::vector<ApFact> m_facts;
 };
 
 } // namespace tarnivo

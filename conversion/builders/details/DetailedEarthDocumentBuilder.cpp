@@ -49,25 +49,33 @@ DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(std::string_view site
 
 // The facts' fields in the order they first appear, each typed by its first
 // value: a number's unit goes into the field's name as people read it,
-// "Signal (dBm)", since the balloon shows the value alone.
-void DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
+// "Signal (dBm)", since the balloon shows the value alone. Records give their
+// facts in one order (collectFacts), so the field after the last one noted
+// is tried first.
+const DetailedEarthDocumentBuilder::SchemaField& DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 {
+    if (m_nextField < m_fields.size() && m_fields[m_nextField].key == fact.key)
+        return m_fields[m_nextField++];
     const auto known =
         std::find_if(m_fields.begin(), m_fields.end(), [&](const SchemaField& field) { return field.key == fact.key; });
-    if (known != m_fields.end())
-        return;
-    const std::string_view type = !fact.isNumber ? "string" : fact.value == "true" ? "bool" : "double";
-    m_fields.push_back({fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type});
+    if (known != m_fields.end()) {
+        m_nextField = static_cast<std::size_t>(known - m_fields.begin()) + 1;
+        return *known;
+    }
+    const std::string_view type = !fact.isNumber ? "string" : fact.value() == "true" ? "bool" : "double";
+    const std::string opening = std::string("<SimpleData name=\"").append(fact.key).append("\">");
+    m_nextField = m_fields.size() + 1;
+    return m_fields.emplace_back(
+        SchemaField {fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type, opening});
 }
 
-void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
+void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     const ApClass apClass = classOf(record.details);
     std::unique_ptr<TextSpool>& spool =
         record.details.watched ? m_watchedPlacemarks : m_placemarks[static_cast<std::size_t>(apClass)];
     if (!spool)
         spool = m_spools.make();
-    collectFacts(record, m_facts);
 
     m_placemark.assign("    <Placemark><name>");
     appendXmlText(m_placemark, titleOf(record.details));
@@ -79,15 +87,16 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
     }
     m_placemark.append("<styleUrl>#").append(classKey(apClass)).append("</styleUrl>");
     bool hasData = false;
-    for (const ApFact& fact : m_facts) {
+    m_nextField = 0;
+    for (const ApFact& fact : facts) {
         if (isPlacemarkElement(fact.key))
             continue;
-        noteField(fact);
+        const SchemaField& field = noteField(fact);
         if (!hasData)
             m_placemark.append("<ExtendedData><SchemaData schemaUrl=\"#").append(kSchemaId).append("\">");
         hasData = true;
-        m_placemark.append("<SimpleData name=\"").append(fact.key).append("\">");
-        appendXmlText(m_placemark, fact.value);
+        m_placemark += field.opening;
+        appendXmlText(m_placemark, fact.value());
         m_placemark += "</SimpleData>";
     }
     if (hasData)

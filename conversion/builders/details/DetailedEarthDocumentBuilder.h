@@ -40,7 +40,8 @@ public:
     // siteBase: the site's address without a trailing "/".
     explicit DetailedEarthDocumentBuilder(std::string_view siteBase, TextSpools& spools = memorySpools());
 
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     void addPath(const DrivePath& path);
     // Writes the document; call once, after the last access point and the
     // path.
@@ -54,9 +55,10 @@ private:
         std::string_view label;
         std::string_view unit;
         std::string_view type;
+        std::string opening; // <SimpleData name="key">, written for every value
     };
 
-    void noteField(const ApFact& fact);
+    const SchemaField& noteField(const ApFact& fact);
     std::string documentHead() const;
     static void writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks);
 
@@ -66,7 +68,7 @@ private:
     std::unique_ptr<TextSpool> m_watchedPlacemarks;
     std::string m_pathPlacemarks;
     std::vector<SchemaField> m_fields;
-    std::vector<ApFact> m_facts;
+    std::size_t m_nextField = 0; // of m_fields: where the next fact of a record is looked for first
     std::string m_placemark;
 };
 

@@ -14,7 +14,10 @@ DetailedMapPageBuilder::DetailedMapPageBuilder(TextSink& sink, std::string_view 
 {
 }
 
-void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record) { m_table.add(record); }
+void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
+{
+    m_table.add(record, facts);
+}
 
 // Each line as a flat array: latitude, longitude, latitude, ...
 void DetailedMapPageBuilder::setPath(const DrivePath& path)

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnivo {
 
@@ -24,7 +25,8 @@ public:
     // siteBase: the site's address without a trailing "/".
     DetailedMapPageBuilder(TextSink& sink, std::string_view siteBase);
 
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     // The route driven, drawn under the access points; none without a call.
     void setPath(const DrivePath& path);
     // Writes the page; call once, after the last access point and the path.

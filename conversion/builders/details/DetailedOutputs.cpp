@@ -13,9 +13,10 @@ DetailedOutputs::DetailedOutputs(
 
 void DetailedOutputs::add(const ApRecord& record)
 {
-    m_pageBuilder.addAccessPoint(record);
-    m_documentBuilder.addAccessPoint(record);
-    m_geoJsonBuilder.addAccessPoint(record);
+    collectFacts(record, m_facts);
+    m_pageBuilder.addAccessPoint(record, m_facts);
+    m_documentBuilder.addAccessPoint(record, m_facts);
+    m_geoJsonBuilder.addAccessPoint(record, m_facts);
 }
 
 void DetailedOutputs::addPath(const DrivePath& path)

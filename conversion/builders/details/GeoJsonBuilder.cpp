@@ -35,7 +35,7 @@ void GeoJsonBuilder::beginFeature()
     m_hasFeatures = true;
 }
 
-void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
+void GeoJsonBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     beginFeature();
     // The coordinates are the log's own decimal degrees, which are JSON
@@ -43,16 +43,16 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
     m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
     m_feature.append(record.Longitude).append(", ").append(record.Latitude);
     m_feature += "]}, \"properties\": {";
-    collectFacts(record, m_facts);
-    for (std::size_t i = 0; i < m_facts.size(); ++i) {
-        if (i > 0)
-            m_feature += ", ";
-        appendJsonString(m_feature, m_facts[i].key);
-        m_feature += ": ";
-        if (m_facts[i].isNumber)
-            m_feature += m_facts[i].value;
+    // The keys are the program's own names, letters and "_" (collectFacts),
+    // which JSON takes as they are.
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        m_feature += i > 0 ? ", \"" : "\"";
+        m_feature += facts[i].key;
+        m_feature += "\": ";
+        if (facts[i].isNumber)
+            m_feature += facts[i].value();
         else
-            appendJsonString(m_feature, m_facts[i].value);
+            appendJsonString(m_feature, facts[i].value());
     }
     m_feature += "}}";
     m_sink.write(m_feature);

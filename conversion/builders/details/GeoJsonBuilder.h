@@ -20,7 +20,8 @@ class GeoJsonBuilder {
 public:
     explicit GeoJsonBuilder(TextSink& sink);
 
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     void addPath(const DrivePath& path);
     // Ends the collection; call once, after the last access point.
     void finish();
@@ -33,7 +34,6 @@ private:
     bool m_begun = false;
     bool m_hasFeatures = false;
     std::string m_feature;
-    std::vector<ApFact> m_facts;
 };
 
 } // namespace tarnivo
