@@ -114,10 +114,10 @@ int main(int argc, char* argv[])
                 std::stoul(mac.substr(9, 2) + mac.substr(12, 2) + mac.substr(15), nullptr, 16));
         };
         for (auto [placer, errors] : {std::pair {&byPower, &power}, std::pair {&byStrongest, &strongest}}) {
-            placer->place();
-            for (const ApRecord& placed : placer->records())
+            placer->place([&, errors = errors](ApRecord& placed) {
                 errors->metres.push_back(distanceMetres(
                     {*degreesOf(placed.Latitude), *degreesOf(placed.Longitude)}, truthOf(placed.details.mac)));
+            });
         }
         for (const auto& [mac, seen] : sightings) {
             wigle.metres.push_back(distanceMetres(weightedCentroid(seen, wigleWeight), truthOf(mac)));

@@ -180,13 +180,8 @@ void Conversion::show(ApRecord& record, const std::optional<Sighting>& sighting)
 
 void Conversion::finish()
 {
-    if (m_onePerAccessPoint) {
-        m_onePerAccessPoint->place();
-        for (const ApRecord& placed : m_onePerAccessPoint->records()) {
-            ApRecord record = placed;
-            show(record, sightingOf(record));
-        }
-    }
+    if (m_onePerAccessPoint)
+        m_onePerAccessPoint->place([this](ApRecord& record) { show(record, sightingOf(record)); });
     if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
@@ -199,7 +194,7 @@ std::optional<std::size_t> Conversion::accessPointCount() const
 {
     if (!m_onePerAccessPoint)
         return std::nullopt;
-    return m_onePerAccessPoint->records().size();
+    return m_onePerAccessPoint->count();
 }
 
 } // namespace tarnivo

@@ -2,6 +2,7 @@
 
 #include "conversion/model/CoordinateText.h"
 #include "conversion/model/LoggedTime.h"
+#include "conversion/placement/PackedRecord.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ std::string transmitterKey(const ApRecord& record)
     return record.layer == Layer::Wifi ? key : std::string(layerName(record.layer)) + ' ' + key;
 }
 
-bool hasBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
+bool isBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
 {
     return candidate && (!kept || *candidate > *kept);
 }
@@ -30,11 +31,9 @@ OnePerAccessPoint::OnePerAccessPoint(PlacementRule rule)
 {
 }
 
-bool OnePerAccessPoint::isBetter(const ApRecord& candidate, const ApRecord& kept) const
+std::optional<int> OnePerAccessPoint::strengthOf(const ApRecord& record) const
 {
-    if (m_rule == PlacementRule::Snr)
-        return hasBetter(candidate.details.snrDb, kept.details.snrDb);
-    return hasBetter(candidate.details.signalDbm, kept.details.signalDbm);
+    return m_rule == PlacementRule::Snr ? record.details.snrDb : record.details.signalDbm;
 }
 
 void OnePerAccessPoint::add(const ApRecord& record)
@@ -43,18 +42,19 @@ void OnePerAccessPoint::add(const ApRecord& record)
     m_sightingMac.clear();
     m_sightingIndex.reset();
     if (record.details.mac.empty()) {
-        m_records.push_back(record);
+        m_records.push_back(PackedRecord::pack(record));
+        m_strengths.push_back(strengthOf(record));
         m_sightings.emplace_back();
         return;
     }
     const auto [found, isNew] = m_indexByMac.try_emplace(transmitterKey(record), m_records.size());
     if (isNew) {
-        m_records.push_back(record);
+        m_records.push_back(PackedRecord::pack(record));
+        m_strengths.push_back(strengthOf(record));
         m_sightings.emplace_back();
-    } else {
-        ApRecord& kept = m_records[found->second];
-        if (isBetter(record, kept))
-            kept = record;
+    } else if (const std::optional<int> strength = strengthOf(record); isBetter(strength, m_strengths[found->second])) {
+        m_records[found->second] = PackedRecord::pack(record);
+        m_strengths[found->second] = strength;
     }
     if (const std::optional<Sighting> sighting = sightingOf(record)) {
         m_sightings[found->second].push_back(*sighting);
@@ -81,16 +81,21 @@ void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sigh
     m_recordSightingOf.reset();
 }
 
-void OnePerAccessPoint::place()
+void OnePerAccessPoint::place(const std::function<void(ApRecord&)>& take)
 {
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (!m_sightings[i].empty())
-            placeAccessPoint(m_records[i], m_sightings[i]);
-        m_sightings[i] = {};
-    }
     m_indexByMac = {};
     m_sightingMac.clear();
     m_sightingIndex.reset();
+    m_strengths = {};
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        ApRecord record = PackedRecord::unpack(m_records[i]);
+        m_records[i].clear();
+        m_records[i].shrink_to_fit();
+        if (!m_sightings[i].empty())
+            placeAccessPoint(record, m_sightings[i]);
+        m_sightings[i] = {};
+        take(record);
+    }
 }
 
 void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const

@@ -6,6 +6,7 @@
 #include "conversion/placement/Placement.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -23,7 +24,10 @@ namespace tarnivo {
 // among them, and their greatest distance from the placed point.
 //
 // The kept records stay in the order in which their access points first
-// appeared; records without a MAC are all kept as they are.
+// appeared; records without a MAC are all kept as they are. They are held
+// packed (PackedRecord.h), with the one number that the rule compares
+// beside each, since a drive of a million access points holds a million of
+// them until its last log is read.
 class OnePerAccessPoint {
 public:
     explicit OnePerAccessPoint(PlacementRule rule);
@@ -34,18 +38,22 @@ public:
     // the samples then stand for that record's own place, which is one of
     // them. A sighting of a MAC without a record is not placed.
     void addSighting(const std::string& mac, const Sighting& sighting);
-    // Places every access point; call once, after the last record.
-    void place();
-
-    // After place().
-    const std::vector<ApRecord>& records() const { return m_records; }
+    // Places every access point and hands its record to `take`, in order;
+    // call once, after the last record. A record is let go once it is
+    // handed on, so that what the outputs build grows as the held records
+    // shrink.
+    void place(const std::function<void(ApRecord&)>& take);
+    // How many records there are to place, or were.
+    std::size_t count() const { return m_records.size(); }
 
 private:
-    bool isBetter(const ApRecord& candidate, const ApRecord& kept) const;
+    // What the rule compares: the signal, or with the Snr rule the SNR.
+    std::optional<int> strengthOf(const ApRecord& record) const;
     void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
-    std::vector<ApRecord> m_records;
+    std::vector<std::string> m_records; // packed
+    std::vector<std::optional<int>> m_strengths; // of each record of m_records
     // Beside each record of m_records; empty for a record without a MAC.
     std::vector<std::vector<Sighting>> m_sightings;
     std::unordered_map<std::string, std::size_t> m_indexByMac;

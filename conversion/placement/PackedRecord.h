@@ -1,0 +1,24 @@
+#pragma once
+
+#include "conversion/model/ApRecord.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarnivo {
+
+// A record as one run of bytes, for holding many of them: one per access
+// point while a run of logs is merged. An ApRecord spends 528 bytes
+// on its fourteen strings and optional numbers before any text; packed, a
+// record of the usual logs takes about 150 in all.
+//
+// Every field of ApRecord and ApDetails is packed (PackedRecord.cpp lists
+// them once, for both ways), so a record unpacks equal to the one packed.
+class PackedRecord {
+public:
+    static std::string pack(const ApRecord& record);
+    // bytes: what pack gave.
+    static ApRecord unpack(std::string_view bytes);
+};
+
+} // namespace tarnivo
