@@ -10,15 +10,6 @@ namespace tarnivo {
 
 namespace {
 
-// The key of a record's transmitter: its address, within its layer, so
-// that a phone's Wi-Fi and Bluetooth of one address stay two. Sightings
-// given beside records are of Wi-Fi access points, keyed by address alone.
-std::string transmitterKey(const ApRecord& record)
-{
-    const std::string key = macKey(record.details.mac);
-    return record.layer == Layer::Wifi ? key : std::string(layerName(record.layer)) + ' ' + key;
-}
-
 bool isBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
 {
     return candidate && (!kept || *candidate > *kept);
@@ -41,24 +32,23 @@ void OnePerAccessPoint::add(const ApRecord& record)
     m_recordSightingOf.reset();
     m_sightingMac.clear();
     m_sightingIndex.reset();
-    if (record.details.mac.empty()) {
-        m_records.push_back(PackedRecord::pack(record));
-        m_strengths.push_back(strengthOf(record));
-        m_sightings.emplace_back();
-        return;
-    }
-    const auto [found, isNew] = m_indexByMac.try_emplace(transmitterKey(record), m_records.size());
+    const auto [index, isNew] = record.details.mac.empty()
+        ? std::pair(m_records.size(), true)
+        : m_indexByTransmitter.findOrAdd(record.details.mac, record.layer, m_records.size());
     if (isNew) {
         m_records.push_back(PackedRecord::pack(record));
         m_strengths.push_back(strengthOf(record));
-        m_sightings.emplace_back();
-    } else if (const std::optional<int> strength = strengthOf(record); isBetter(strength, m_strengths[found->second])) {
-        m_records[found->second] = PackedRecord::pack(record);
-        m_strengths[found->second] = strength;
+    } else if (const std::optional<int> strength = strengthOf(record); isBetter(strength, m_strengths[index])) {
+        m_records[index] = PackedRecord::pack(record);
+        m_strengths[index] = strength;
     }
+    // A record without a MAC is no access point's sighting: it stays where
+    // its log put it.
+    if (record.details.mac.empty())
+        return;
     if (const std::optional<Sighting> sighting = sightingOf(record)) {
-        m_sightings[found->second].push_back(*sighting);
-        m_recordSightingOf = found->second;
+        m_sightings.add(index, *sighting);
+        m_recordSightingOf = index;
     }
 }
 
@@ -67,35 +57,35 @@ void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sigh
     // Logs give an access point's sightings one after another: its address
     // is keyed and looked up once for all of them.
     if (mac != m_sightingMac) {
-        const auto found = m_indexByMac.find(macKey(mac));
         m_sightingMac = mac;
-        m_sightingIndex = found == m_indexByMac.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+        m_sightingIndex = m_indexByTransmitter.find(mac, Layer::Wifi);
     }
     if (!m_sightingIndex)
         return;
-    std::vector<Sighting>& sightings = m_sightings[*m_sightingIndex];
     if (m_recordSightingOf == m_sightingIndex)
-        sightings.back() = sighting;
+        m_sightings.replaceLast(*m_sightingIndex, sighting);
     else
-        sightings.push_back(sighting);
+        m_sightings.add(*m_sightingIndex, sighting);
     m_recordSightingOf.reset();
 }
 
 void OnePerAccessPoint::place(const std::function<void(ApRecord&)>& take)
 {
-    m_indexByMac = {};
+    m_indexByTransmitter.clear();
     m_sightingMac.clear();
     m_sightingIndex.reset();
     m_strengths = {};
+    std::vector<Sighting> sightings;
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         ApRecord record = PackedRecord::unpack(m_records[i]);
         m_records[i].clear();
         m_records[i].shrink_to_fit();
-        if (!m_sightings[i].empty())
-            placeAccessPoint(record, m_sightings[i]);
-        m_sightings[i] = {};
+        m_sightings.collect(i, sightings);
+        if (!sightings.empty())
+            placeAccessPoint(record, sightings);
         take(record);
     }
+    m_sightings.clear();
 }
 
 void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
-#include "conversion/model/MacAddress.h"
 #include "conversion/model/Sighting.h"
 #include "conversion/placement/Placement.h"
+#include "conversion/placement/SightingLists.h"
+#include "conversion/placement/TransmitterIndex.h"
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace tarnivo {
@@ -52,11 +53,11 @@ private:
     void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
-    std::vector<std::string> m_records; // packed
-    std::vector<std::optional<int>> m_strengths; // of each record of m_records
-    // Beside each record of m_records; empty for a record without a MAC.
-    std::vector<std::vector<Sighting>> m_sightings;
-    std::unordered_map<std::string, std::size_t> m_indexByMac;
+    std::deque<std::string> m_records; // packed
+    std::deque<std::optional<int>> m_strengths; // of each record of m_records
+    // Beside each record of m_records; none for a record without a MAC.
+    SightingLists m_sightings;
+    TransmitterIndex m_indexByTransmitter;
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.
     std::optional<std::size_t> m_recordSightingOf;
