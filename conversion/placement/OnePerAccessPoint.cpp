@@ -2,7 +2,6 @@
 
 #include "conversion/model/CoordinateText.h"
 #include "conversion/model/LoggedTime.h"
-#include "conversion/placement/PackedRecord.h"
 
 #include <algorithm>
 
@@ -36,10 +35,10 @@ void OnePerAccessPoint::add(const ApRecord& record)
         ? std::pair(m_records.size(), true)
         : m_indexByTransmitter.findOrAdd(record.details.mac, record.layer, m_records.size());
     if (isNew) {
-        m_records.push_back(PackedRecord::pack(record));
+        m_records.add(record);
         m_strengths.push_back(strengthOf(record));
     } else if (const std::optional<int> strength = strengthOf(record); isBetter(strength, m_strengths[index])) {
-        m_records[index] = PackedRecord::pack(record);
+        m_records.replace(index, record);
         m_strengths[index] = strength;
     }
     // A record without a MAC is no access point's sighting: it stays where
@@ -77,9 +76,7 @@ void OnePerAccessPoint::place(const std::function<void(ApRecord&)>& take)
     m_strengths = {};
     std::vector<Sighting> sightings;
     for (std::size_t i = 0; i < m_records.size(); ++i) {
-        ApRecord record = PackedRecord::unpack(m_records[i]);
-        m_records[i].clear();
-        m_records[i].shrink_to_fit();
+        ApRecord record = m_records.take(i);
         m_sightings.collect(i, sightings);
         if (!sightings.empty())
             placeAccessPoint(record, sightings);

@@ -2,6 +2,7 @@
 
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/Sighting.h"
+#include "conversion/placement/PackedRecords.h"
 #include "conversion/placement/Placement.h"
 #include "conversion/placement/SightingLists.h"
 #include "conversion/placement/TransmitterIndex.h"
@@ -26,7 +27,7 @@ namespace tarnivo {
 //
 // The kept records stay in the order in which their access points first
 // appeared; records without a MAC are all kept as they are. They are held
-// packed (PackedRecord.h), with the one number that the rule compares
+// packed (PackedRecords.h), with the one number that the rule compares
 // beside each, since a drive of a million access points holds a million of
 // them until its last log is read.
 class OnePerAccessPoint {
@@ -53,7 +54,7 @@ private:
     void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
-    std::deque<std::string> m_records; // packed
+    PackedRecords m_records;
     std::deque<std::optional<int>> m_strengths; // of each record of m_records
     // Beside each record of m_records; none for a record without a MAC.
     SightingLists m_sightings;

@@ -44,8 +44,6 @@ template <typename Record, typename Field> void eachField(Record& record, Field&
     field(details.spreadMetres);
 }
 
-constexpr std::size_t kUsualSize = 256;
-
 // Texts go as their length and bytes, most lengths in one byte (a varint,
 // seven bits a byte); flags, enums and numbers as their bytes; an optional
 // as a presence byte and its value.
@@ -126,15 +124,10 @@ private:
 
 } // namespace
 
-std::string PackedRecord::pack(const ApRecord& record)
+void PackedRecord::pack(const ApRecord& record, std::string& bytes)
 {
-    // Packed in a buffer at least as large as most records need, then
-    // copied to one of the exact size, which is what is held.
-    std::string bytes;
-    bytes.reserve(kUsualSize);
     Packer packer(bytes);
     eachField(record, packer);
-    return std::string(bytes);
 }
 
 ApRecord PackedRecord::unpack(std::string_view bytes)

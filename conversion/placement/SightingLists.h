@@ -11,8 +11,8 @@ namespace tarnivo {
 
 // The sightings of each access point, by its index, in the order given:
 // all in one list, each linked to the next of its access point, so that an
-// access point costs two numbers and a sighting its own size and one, where
-// a vector each would cost a vector and an allocation of its own. Deques,
+// access point costs two numbers and a sighting 33 bytes, where a vector
+// each would cost a vector, an allocation and 48 bytes a sighting. Deques,
 // since a vector of a million grows by copying itself whole.
 class SightingLists {
 public:
@@ -29,8 +29,20 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    std::deque<Sighting> m_sightings;
-    std::deque<std::uint32_t> m_next; // beside each of m_sightings: its access point's next one
+    // A sighting as held, its optional parts' flags apart (m_flags), so
+    // that it fills 32 bytes.
+    struct Held {
+        GeoPoint place;
+        std::int64_t time;
+        std::int32_t signalDbm;
+        std::uint32_t next; // the index of its access point's next one, or kNone
+    };
+    enum Flag : std::uint8_t { kHasTime = 1, kHasSignal = 2, kLoggerLocal = 4 };
+
+    void hold(std::uint32_t index, const Sighting& sighting);
+
+    std::deque<Held> m_sightings;
+    std::deque<std::uint8_t> m_flags; // beside each of m_sightings
     std::deque<std::uint32_t> m_first; // by access point
     std::deque<std::uint32_t> m_last; // by access point
 };

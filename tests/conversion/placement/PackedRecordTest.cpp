@@ -1,4 +1,5 @@
 #include "conversion/placement/PackedRecord.h"
+#include "conversion/placement/PackedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,19 @@ ApRecord everyFieldSet()
     return record;
 }
 
+std::string packed(const ApRecord& record)
+{
+    std::string bytes;
+    PackedRecord::pack(record, bytes);
+    return bytes;
+}
+
 TEST(PackedRecord, UnpacksEveryFieldAsPacked)
 {
     const ApRecord record = everyFieldSet();
-    const std::string packed = PackedRecord::pack(record);
-    const ApRecord unpacked = PackedRecord::unpack(packed);
+    const ApRecord unpacked = PackedRecord::unpack(packed(record));
     // Packing again gives the same bytes only if no field was lost.
-    EXPECT_EQ(PackedRecord::pack(unpacked), packed);
+    EXPECT_EQ(packed(unpacked), packed(record));
     EXPECT_EQ(unpacked.details.networkName, record.details.networkName);
     EXPECT_EQ(unpacked.details.scannerName, record.details.scannerName);
     EXPECT_EQ(unpacked.details.altitudeMeters, -12.25);
@@ -61,17 +68,49 @@ TEST(PackedRecord, KeepsWhatIsUnsetUnset)
 {
     ApRecord record;
     record.details.snrDb = 0;
-    const ApRecord unpacked = PackedRecord::unpack(PackedRecord::pack(record));
+    const ApRecord unpacked = PackedRecord::unpack(packed(record));
     EXPECT_EQ(unpacked.details.snrDb, 0);
     EXPECT_FALSE(unpacked.details.signalDbm);
     EXPECT_FALSE(unpacked.details.spreadMetres);
     EXPECT_TRUE(unpacked.details.mac.empty());
-    EXPECT_EQ(PackedRecord::pack(unpacked), PackedRecord::pack(record));
+    EXPECT_EQ(packed(unpacked), packed(record));
 }
 
 // A field added to the record must be packed too, or --one-per-ap would drop
 // it without a word: when this size changes, add the field to eachField in
 // PackedRecord.cpp (and to everyFieldSet above), then set the size here.
 TEST(PackedRecord, KnowsEveryFieldOfTheRecord) { EXPECT_EQ(sizeof(ApRecord), 528u); }
+
+} // namespace
+
+namespace {
+
+ApRecord named(std::size_t number, std::size_t length = 100)
+{
+    ApRecord record;
+    record.PassNumber = static_cast<int>(number);
+    record.details.networkName = std::string(length, 'n') + std::to_string(number);
+    return record;
+}
+
+// Many records over several chunks, some replaced, one larger than a chunk:
+// each is taken back as it was last given, whatever chunk it is in.
+TEST(PackedRecords, GivesBackEachRecordAsLastStored)
+{
+    constexpr std::size_t kCount = 30'000; // some 3.3 MB: four chunks
+    PackedRecords records;
+    for (std::size_t i = 0; i < kCount; ++i)
+        records.add(named(i));
+    records.add(named(kCount, 3 << 20));
+    for (std::size_t i = 0; i < kCount; i += 7)
+        records.replace(i, named(i + 1'000'000));
+    ASSERT_EQ(records.size(), kCount + 1);
+    for (std::size_t i = 0; i <= kCount; ++i) {
+        const std::size_t expected = i == kCount ? kCount : i % 7 == 0 ? i + 1'000'000 : i;
+        const ApRecord record = records.take(i);
+        ASSERT_EQ(record.PassNumber, static_cast<int>(expected)) << i;
+        ASSERT_EQ(record.details.networkName, named(expected, i == kCount ? 3 << 20 : 100).details.networkName);
+    }
+}
 
 } // namespace
