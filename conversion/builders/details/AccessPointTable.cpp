@@ -44,27 +44,18 @@ std::size_t AccessPointTable::stringNumber(std::string_view text)
     return number;
 }
 
-// Records give their facts in one order (collectFacts), so the column after
-// the last one found is tried first.
 AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
 {
-    if (m_nextColumn < m_columns.size() && m_columns[m_nextColumn].key == fact.key)
-        return m_columns[m_nextColumn++];
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].key == fact.key) {
-            m_nextColumn = i + 1;
-            return m_columns[i];
-        }
-    }
-    m_nextColumn = m_columns.size() + 1;
-    FactColumn& added = m_columns.emplace_back();
+    if (FactColumn* known = m_columns.find(fact.key))
+        return *known;
+    FactColumn added;
     added.key = fact.key;
     added.label = fact.label;
     // A text's unit may differ from one access point to the next (a local
     // time's): it goes with the text into what pop-ups show.
     added.unit = fact.isNumber ? fact.unit : std::string_view();
     added.isNumber = fact.isNumber;
-    return added;
+    return m_columns.add(std::move(added));
 }
 
 // Puts `value` in the column at `row`, with null in the rows before it that
@@ -97,7 +88,7 @@ void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& fa
     separate(m_randomMacs);
     m_randomMacs += record.details.randomMac ? '1' : '0';
 
-    m_nextColumn = 0;
+    m_columns.restart();
     for (const ApFact& fact : facts) {
         FactColumn& target = column(fact);
         if (fact.isNumber) {
@@ -134,11 +125,11 @@ void AccessPointTable::write(TextSink& sink)
     sink.write(m_randomMacs);
     sink.write("],\r\n\"facts\": [");
     std::string head;
-    for (FactColumn& column : m_columns) {
+    for (FactColumn& column : m_columns.slots()) {
         // Rows after the last that had this fact.
         if (column.rows < m_count)
             appendValue(column.values, column.rows, m_count - 1, "null");
-        head.assign(&column == m_columns.data() ? "\r\n" : ",\r\n");
+        head.assign(&column == m_columns.slots().data() ? "\r\n" : ",\r\n");
         head.append("{\"key\": \"");
         appendJsonText(head, column.key);
         head.append("\", \"label\": \"");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/TextSink.h"
 
@@ -64,13 +65,12 @@ private:
     std::size_t m_count = 0;
     std::deque<std::string> m_texts; // each text of the string table, in its order
     std::unordered_map<std::string_view, std::size_t> m_stringNumbers; // keys view m_texts
-    std::size_t m_nextColumn = 0; // of m_columns: where the next fact of a record is looked for first
     std::string m_strings;
     std::string m_latitudes;
     std::string m_longitudes;
     std::string m_vendors;
     std::string m_randomMacs;
-    std::vector<FactColumn> m_columns;
+    FactSlots<FactColumn> m_columns;
 };
 
 } // namespace tarnivo

@@ -3,8 +3,6 @@
 #include "conversion/builders/Escaping.h"
 #include "conversion/model/CoordinateText.h"
 
-#include <algorithm>
-
 namespace tarnivo {
 
 namespace {
@@ -49,24 +47,14 @@ DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(std::string_view site
 
 // The facts' fields in the order they first appear, each typed by its first
 // value: a number's unit goes into the field's name as people read it,
-// "Signal (dBm)", since the balloon shows the value alone. Records give their
-// facts in one order (collectFacts), so the field after the last one noted
-// is tried first.
+// "Signal (dBm)", since the balloon shows the value alone.
 const DetailedEarthDocumentBuilder::SchemaField& DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 {
-    if (m_nextField < m_fields.size() && m_fields[m_nextField].key == fact.key)
-        return m_fields[m_nextField++];
-    const auto known =
-        std::find_if(m_fields.begin(), m_fields.end(), [&](const SchemaField& field) { return field.key == fact.key; });
-    if (known != m_fields.end()) {
-        m_nextField = static_cast<std::size_t>(known - m_fields.begin()) + 1;
+    if (const SchemaField* known = m_fields.find(fact.key))
         return *known;
-    }
     const std::string_view type = !fact.isNumber ? "string" : fact.value() == "true" ? "bool" : "double";
     const std::string opening = std::string("<SimpleData name=\"").append(fact.key).append("\">");
-    m_nextField = m_fields.size() + 1;
-    return m_fields.emplace_back(
-        SchemaField {fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type, opening});
+    return m_fields.add({fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type, opening});
 }
 
 void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
@@ -87,7 +75,7 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record, const 
     }
     m_placemark.append("<styleUrl>#").append(classKey(apClass)).append("</styleUrl>");
     bool hasData = false;
-    m_nextField = 0;
+    m_fields.restart();
     for (const ApFact& fact : facts) {
         if (isPlacemarkElement(fact.key))
             continue;
@@ -135,10 +123,10 @@ std::string DetailedEarthDocumentBuilder::documentHead() const
     }
     if (!m_pathPlacemarks.empty())
         head += kPathStyle;
-    if (m_fields.empty())
+    if (m_fields.slots().empty())
         return head;
     head.append("  <Schema name=\"").append(kSchemaId).append("\" id=\"").append(kSchemaId).append("\">\r\n");
-    for (const SchemaField& field : m_fields) {
+    for (const SchemaField& field : m_fields.slots()) {
         head.append("    <SimpleField type=\"").append(field.type).append("\" name=\"").append(field.key);
         head.append("\"><displayName>").append(field.label);
         if (!field.unit.empty())

@@ -2,6 +2,7 @@
 
 #include "conversion/builders/AccessPointClass.h"
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/TextSink.h"
@@ -67,8 +68,7 @@ private:
     std::array<std::unique_ptr<TextSpool>, kApClasses.size()> m_placemarks;
     std::unique_ptr<TextSpool> m_watchedPlacemarks;
     std::string m_pathPlacemarks;
-    std::vector<SchemaField> m_fields;
-    std::size_t m_nextField = 0; // of m_fields: where the next fact of a record is looked for first
+    FactSlots<SchemaField> m_fields;
     std::string m_placemark;
 };
 

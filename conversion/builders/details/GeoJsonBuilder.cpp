@@ -43,12 +43,11 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record, const std::vector<Ap
     m_feature += "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", \"coordinates\": [";
     m_feature.append(record.Longitude).append(", ").append(record.Latitude);
     m_feature += "]}, \"properties\": {";
-    // The keys are the program's own names, letters and "_" (collectFacts),
-    // which JSON takes as they are.
+    m_properties.restart();
     for (std::size_t i = 0; i < facts.size(); ++i) {
-        m_feature += i > 0 ? ", \"" : "\"";
-        m_feature += facts[i].key;
-        m_feature += "\": ";
+        const std::string& name = propertyName(facts[i].key);
+        // The first property goes without the ", " before it.
+        m_feature.append(name, i > 0 ? 0 : 2, std::string::npos);
         if (facts[i].isNumber)
             m_feature += facts[i].value();
         else
@@ -56,6 +55,15 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record, const std::vector<Ap
     }
     m_feature += "}}";
     m_sink.write(m_feature);
+}
+
+// ", \"key\": ", kept per key. The keys are the program's own names, letters
+// and "_" (collectFacts), which JSON takes as they are.
+const std::string& GeoJsonBuilder::propertyName(std::string_view key)
+{
+    if (const PropertyName* known = m_properties.find(key))
+        return known->text;
+    return m_properties.add({key, std::string(", \"").append(key).append("\": ")}).text;
 }
 
 void GeoJsonBuilder::addPath(const DrivePath& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/TextSink.h"
@@ -27,13 +28,20 @@ public:
     void finish();
 
 private:
+    struct PropertyName {
+        std::string_view key;
+        std::string text;
+    };
+
     void beginOnce();
     void beginFeature();
+    const std::string& propertyName(std::string_view key);
 
     TextSink& m_sink;
     bool m_begun = false;
     bool m_hasFeatures = false;
     std::string m_feature;
+    FactSlots<PropertyName> m_properties;
 };
 
 } // namespace tarnivo
