@@ -97,14 +97,13 @@ int main(int argc, char* argv[])
         OnePerAccessPoint byStrongest(PlacementRule::Strongest);
         std::map<std::string, std::vector<Sighting>> sightings;
         LogReadCounts counts;
-        const Failure failure = readLogFile(
-            log,
-            [&](ApRecord& record) {
-                byPower.add(record);
-                byStrongest.add(record);
-                sightings[record.details.mac].push_back(*sightingOf(record));
-            },
-            counts);
+        ReadTargets targets;
+        targets.takeRecord = [&](ApRecord& record) {
+            byPower.add(record);
+            byStrongest.add(record);
+            sightings[record.details.mac].push_back(*sightingOf(record));
+        };
+        const Failure failure = readLogFile(log, targets, counts);
         if (failure || !counts.failure.empty()) {
             std::fprintf(stderr, "%s: cannot read the log\n", log.c_str());
             return 1;
@@ -114,7 +113,7 @@ int main(int argc, char* argv[])
                 std::stoul(mac.substr(9, 2) + mac.substr(12, 2) + mac.substr(15), nullptr, 16));
         };
         for (auto [placer, errors] : {std::pair {&byPower, &power}, std::pair {&byStrongest, &strongest}}) {
-            placer->place([&, errors = errors](ApRecord& placed) {
+            placer->place([&, errors = errors](ApRecord& placed, const std::optional<Sighting>&) {
                 errors->metres.push_back(distanceMetres(
                     {*degreesOf(placed.Latitude), *degreesOf(placed.Longitude)}, truthOf(placed.details.mac)));
             });

@@ -121,7 +121,7 @@ void Conversion::take(ApRecord& record)
         m_excludedMacs.insert(macKey(record.details.mac));
     if (!record.details.mac.empty() && m_watched.watchesNetwork(record.details))
         m_watchedMacs.insert(macKey(record.details.mac));
-    m_onePerAccessPoint->add(record);
+    m_onePerAccessPoint->add(record, sighting);
 }
 
 void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
@@ -181,7 +181,7 @@ void Conversion::show(ApRecord& record, const std::optional<Sighting>& sighting)
 void Conversion::finish()
 {
     if (m_onePerAccessPoint)
-        m_onePerAccessPoint->place([this](ApRecord& record) { show(record, sightingOf(record)); });
+        m_onePerAccessPoint->place([this](ApRecord& record, const std::optional<Sighting>& at) { show(record, at); });
     if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);

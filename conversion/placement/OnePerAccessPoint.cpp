@@ -26,7 +26,9 @@ std::optional<int> OnePerAccessPoint::strengthOf(const ApRecord& record) const
     return m_rule == PlacementRule::Snr ? record.details.snrDb : record.details.signalDbm;
 }
 
-void OnePerAccessPoint::add(const ApRecord& record)
+void OnePerAccessPoint::add(const ApRecord& record) { add(record, sightingOf(record)); }
+
+void OnePerAccessPoint::add(const ApRecord& record, const std::optional<Sighting>& sighting)
 {
     m_recordSightingOf.reset();
     m_sightingMac.clear();
@@ -45,7 +47,7 @@ void OnePerAccessPoint::add(const ApRecord& record)
     // its log put it.
     if (record.details.mac.empty())
         return;
-    if (const std::optional<Sighting> sighting = sightingOf(record)) {
+    if (sighting) {
         m_sightings.add(index, *sighting);
         m_recordSightingOf = index;
     }
@@ -68,7 +70,7 @@ void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sigh
     m_recordSightingOf.reset();
 }
 
-void OnePerAccessPoint::place(const std::function<void(ApRecord&)>& take)
+void OnePerAccessPoint::place(const PlacedTaker& take)
 {
     m_indexByTransmitter.clear();
     m_sightingMac.clear();
@@ -77,25 +79,27 @@ void OnePerAccessPoint::place(const std::function<void(ApRecord&)>& take)
     std::vector<Sighting> sightings;
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         ApRecord record = m_records.take(i);
+        std::optional<Sighting> at = sightingOf(record);
         m_sightings.collect(i, sightings);
-        if (!sightings.empty())
-            placeAccessPoint(record, sightings);
-        take(record);
+        if (!sightings.empty() && placeAccessPoint(record, at, sightings))
+            at = sightingOf(record);
+        take(record, at);
     }
     m_sightings.clear();
 }
 
-void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const
+bool OnePerAccessPoint::placeAccessPoint(
+    ApRecord& record, const std::optional<Sighting>& own, const std::vector<Sighting>& sightings) const
 {
     ApDetails& details = record.details;
-    const std::optional<Sighting> own = sightingOf(record);
     GeoPoint placed = own.value_or(sightings.front()).place;
     if (m_rule == PlacementRule::Power && sightings.size() > 1)
         placed = weightedCentroid(sightings, milliwattsOf);
     else if (m_rule == PlacementRule::Strongest)
         placed = sightings[strongestSighting(sightings)].place;
     // A place that is the kept record's own stays as its log wrote it.
-    if (!own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude) {
+    const bool moved = !own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude;
+    if (moved) {
         record.Latitude = placedCoordinateText(placed.latitude);
         record.Longitude = placedCoordinateText(placed.longitude);
     }
@@ -117,6 +121,7 @@ void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sig
         details.firstSeen = loggedTimeText(*first->time, first->timeZone);
         details.lastSeen = loggedTimeText(*last->time, last->timeZone);
     }
+    return moved;
 }
 
 } // namespace tarnivo

@@ -35,23 +35,29 @@ public:
     explicit OnePerAccessPoint(PlacementRule rule);
 
     void add(const ApRecord& record);
+    // sighting: sightingOf(record), when the caller has it already.
+    void add(const ApRecord& record, const std::optional<Sighting>& sighting);
     // A sighting that a log gives beside its records, as a NetStumbler .ns1
     // gives every sample with a fix right after its access point's record:
     // the samples then stand for that record's own place, which is one of
     // them. A sighting of a MAC without a record is not placed.
     void addSighting(const std::string& mac, const Sighting& sighting);
+    // Takes a placed record, with sightingOf(record) as it now stands.
+    using PlacedTaker = std::function<void(ApRecord& record, const std::optional<Sighting>& at)>;
     // Places every access point and hands its record to `take`, in order;
     // call once, after the last record. A record is let go once it is
     // handed on, so that what the outputs build grows as the held records
     // shrink.
-    void place(const std::function<void(ApRecord&)>& take);
+    void place(const PlacedTaker& take);
     // How many records there are to place, or were.
     std::size_t count() const { return m_records.size(); }
 
 private:
     // What the rule compares: the signal, or with the Snr rule the SNR.
     std::optional<int> strengthOf(const ApRecord& record) const;
-    void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
+    // own: sightingOf(record). Whether the record was moved from it.
+    bool placeAccessPoint(
+        ApRecord& record, const std::optional<Sighting>& own, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
     PackedRecords m_records;

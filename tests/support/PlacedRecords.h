@@ -10,7 +10,7 @@ namespace tarnivo {
 inline std::vector<ApRecord> placedRecords(OnePerAccessPoint& kept)
 {
     std::vector<ApRecord> records;
-    kept.place([&](ApRecord& record) { records.push_back(record); });
+    kept.place([&](ApRecord& record, const std::optional<Sighting>&) { records.push_back(record); });
     return records;
 }
 
