@@ -29,14 +29,14 @@ void appendNumber(std::string& out, std::size_t number)
 } // namespace
 
 // Most texts are met again (a class, an encryption, a vendor): they are
-// looked up by view, and only a new one is copied, into m_texts, whose
-// elements never move, to be the key that the map views.
+// looked up by view, and only a new one is copied, into m_texts, to be the
+// key that the map views.
 std::size_t AccessPointTable::stringNumber(std::string_view text)
 {
     if (const auto known = m_stringNumbers.find(text); known != m_stringNumbers.end())
         return known->second;
-    const std::size_t number = m_texts.size();
-    m_stringNumbers.emplace(m_texts.emplace_back(text), number);
+    const std::size_t number = m_stringNumbers.size();
+    m_stringNumbers.emplace(m_texts.keep(text), number);
     separate(m_strings);
     m_strings += '"';
     appendJsonText(m_strings, text);

@@ -2,11 +2,11 @@
 
 #include "conversion/builders/details/AccessPointFacts.h"
 #include "conversion/builders/details/FactSlots.h"
+#include "conversion/builders/details/TextArena.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/TextSink.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -63,7 +63,7 @@ private:
     static void appendValue(std::string& values, std::size_t& rows, std::size_t row, std::string_view value);
 
     std::size_t m_count = 0;
-    std::deque<std::string> m_texts; // each text of the string table, in its order
+    TextArena m_texts; // each text of the string table
     std::unordered_map<std::string_view, std::size_t> m_stringNumbers; // keys view m_texts
     std::string m_strings;
     std::string m_latitudes;
