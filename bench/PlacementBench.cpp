@@ -142,10 +142,10 @@ int main(int argc, char* argv[])
                 std::stoul(mac.substr(9, 2) + mac.substr(12, 2) + mac.substr(15), nullptr, 16));
         };
         for (auto [placer, errors] : {std::pair {&byPower, &power}, std::pair {&byStrongest, &strongest}}) {
-            placer->place();
-            for (const ApRecord& placed : placer->records())
+            placer->place([&, errors = errors](ApRecord& placed, const std::optional<Sighting>&) {
                 errors->metres.push_back(distanceMetres(
                     {*degreesOf(placed.Latitude), *degreesOf(placed.Longitude)}, truthOf(placed.details.mac)));
+            });
         }
         ReadTargets kismetTargets;
         kismetTargets.takeRecord = [&](ApRecord& record) {

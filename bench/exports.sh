@@ -35,8 +35,7 @@ measure() {
   echo "== $count sightings ${mode:-(a record each)} ($(du -m "$log" | cut -f1) MB)"
   for i in "${!exportsOf[@]}"; do
     printf '%-13s %s s  peak %s MB' "${names[$i]}" "${times[$i]}" "${peaks[$i]}"
-    awk -v t="${times[$i]}" -v s="${times[0]}" -v p="${peaks[$i]}" -v q="${peaks[0]}" \
-      'BEGIN { printf "  (time %.2f, peak memory %.2f)\n", t / s, p / q }'
+    ratios "${times[$i]}" "${peaks[$i]}" "${times[0]}" "${peaks[0]}"
   done
 }
 

@@ -23,3 +23,10 @@ run() {
 seconds() { awk '{ print $1 }' <<<"$1"; }
 megabytes() { awk '{ print $4 }' <<<"$1"; }
 least() { if [[ -z "$1" ]] || awk -v a="$2" -v b="$1" 'BEGIN { exit !(a < b) }'; then echo "$2"; else echo "$1"; fi; }
+
+# "  (time T, peak memory P)": a run's figures over those of the run it is
+# set against.
+#   ratios SECONDS PEAK BASE_SECONDS BASE_PEAK
+ratios() {
+  awk -v t="$1" -v p="$2" -v s="$3" -v q="$4" 'BEGIN { printf "  (time %.2f, peak memory %.2f)\n", t / s, p / q }'
+}

@@ -105,9 +105,9 @@ void Conversion::takeTrackPoint(const Sighting& point)
 
 void Conversion::take(ApRecord& record)
 {
-    // Read once: a record's place costs two numbers' parsing.
-    const bool needsSighting = m_outputs.drawsPath() || m_outputs.takesSightings() || !m_onePerAccessPoint;
-    const std::optional<Sighting> sighting = needsSighting ? sightingOf(record) : std::nullopt;
+    // Where the record was logged, read from its text once for the path,
+    // the sightings and the exclude list.
+    const std::optional<Sighting> sighting = sightingOf(record);
     // The path is where the scanner went, whichever networks it heard there;
     // excluded areas are cut out of it when it is drawn.
     if (m_outputs.drawsPath() && !m_logHasTrack) {
@@ -131,7 +131,7 @@ void Conversion::take(ApRecord& record)
         m_excludedMacs.insert(macKey(record.details.mac));
     if (!record.details.mac.empty() && m_watched.watchesNetwork(record.details))
         m_watchedMacs.insert(macKey(record.details.mac));
-    m_onePerAccessPoint->add(record);
+    m_onePerAccessPoint->add(record, sighting);
 }
 
 void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
@@ -191,13 +191,8 @@ void Conversion::show(ApRecord& record, const std::optional<Sighting>& sighting)
 
 void Conversion::finish()
 {
-    if (m_onePerAccessPoint) {
-        m_onePerAccessPoint->place();
-        for (const ApRecord& placed : m_onePerAccessPoint->records()) {
-            ApRecord record = placed;
-            show(record, sightingOf(record));
-        }
-    }
+    if (m_onePerAccessPoint)
+        m_onePerAccessPoint->place([this](ApRecord& record, const std::optional<Sighting>& at) { show(record, at); });
     if (m_outputs.drawsPath()) {
         if (m_recordPathPoint)
             m_path.add(*m_recordPathPoint);
@@ -210,7 +205,7 @@ std::optional<std::size_t> Conversion::accessPointCount() const
 {
     if (!m_onePerAccessPoint)
         return std::nullopt;
-    return m_onePerAccessPoint->records().size();
+    return m_onePerAccessPoint->count();
 }
 
 } // namespace tarnivo

@@ -95,7 +95,7 @@ private:
     void take(ApRecord& record);
     void takeSighting(const std::string& mac, const Sighting& sighting);
     void takeTrackPoint(const Sighting& point);
-    // sighting: the record's own, sightingOf(record).
+    // sighting: sightingOf(record).
     void show(ApRecord& record, const std::optional<Sighting>& sighting);
     void showSighting(ApDetails& accessPoint, const Sighting& sighting);
     void endLog(const LogReadCounts& counts);

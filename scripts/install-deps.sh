@@ -18,6 +18,8 @@ packages=(
   xdg-utils
   # The manual pages' source form.
   scdoc
+  # /usr/bin/time, which bench/details.sh measures each run with.
+  time
 )
 # The page's script is built with Node from pinned npm packages. Debian 12
 # ships no Node until it is installed; a Node that is already here (20 on

@@ -2,6 +2,8 @@
 
 #include "conversion/model/TextEncoding.h"
 
+#include <array>
+
 namespace tarnivo {
 
 namespace {
@@ -54,12 +56,30 @@ bool isXmlCharacter(char32_t c)
     return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000) : false;
 }
 
-// The end of the run of printable ASCII characters from position on that
-// need no escape; such runs are copied whole.
-template <typename NeedsNoEscape>
-std::size_t endOfPlainRun(std::string_view text, std::size_t position, NeedsNoEscape needsNoEscape)
+// Which bytes a target copies as they are: printable ASCII but for those
+// given. A table, since every byte of every text is looked up in one.
+using PlainBytes = std::array<bool, 256>;
+
+constexpr PlainBytes plainBytesBut(std::string_view escaped)
 {
-    while (position < text.size() && text[position] >= 0x20 && text[position] < 0x7F && needsNoEscape(text[position]))
+    PlainBytes plain {};
+    for (int c = 0x20; c < 0x7F; ++c)
+        plain[static_cast<std::size_t>(c)] = true;
+    for (const char c : escaped)
+        plain[static_cast<unsigned char>(c)] = false;
+    return plain;
+}
+
+// The markup characters (markupEntity), and the backslash for the scripts'
+// and JSON's strings.
+constexpr PlainBytes kScriptPlain = plainBytesBut("&<>\"'\\");
+constexpr PlainBytes kXmlPlain = plainBytesBut("&<>\"'");
+
+// The end of the run of bytes from position on that need no escape; such
+// runs are copied whole.
+std::size_t endOfPlainRun(std::string_view text, std::size_t position, const PlainBytes& plain)
+{
+    while (position < text.size() && plain[static_cast<unsigned char>(text[position])])
         ++position;
     return position;
 }
@@ -70,8 +90,7 @@ void appendScriptHtmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t plainEnd =
-            endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
+        const std::size_t plainEnd = endOfPlainRun(text, position, kScriptPlain);
         out.append(text, position, plainEnd - position);
         position = plainEnd;
         if (position == text.size())
@@ -100,7 +119,7 @@ void appendXmlText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t plainEnd = endOfPlainRun(text, position, [](char c) { return !xmlEntity(c); });
+        const std::size_t plainEnd = endOfPlainRun(text, position, kXmlPlain);
         out.append(text, position, plainEnd - position);
         position = plainEnd;
         if (position == text.size())
@@ -117,8 +136,7 @@ void appendJsonText(std::string& out, std::string_view text)
 {
     std::size_t position = 0;
     while (position < text.size()) {
-        const std::size_t plainEnd =
-            endOfPlainRun(text, position, [](char c) { return !markupEntity(c) && c != '\\'; });
+        const std::size_t plainEnd = endOfPlainRun(text, position, kScriptPlain);
         out.append(text, position, plainEnd - position);
         position = plainEnd;
         if (position == text.size())

@@ -2,43 +2,55 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 
 namespace tarnivo {
 
 namespace {
 
-// Most coordinates were a log's text of at most seven decimals. Such a
-// value is n / 10^7 for a whole n, and reads back from that text exactly
-// when the division n / 1e7 gives it, for both are then the double nearest
-// to n / 10^7. Below kFastLimit degrees, doubles lie far closer together
-// than 10^-7, so no other text of seven decimals or fewer reads back as the
-// value: this one is the shortest that does.
-constexpr double kScale = 1e7;
-constexpr long long kWholeScale = 10'000'000;
-constexpr double kFastLimit = 1000;
+// Logs write degrees to seven decimals at most, and the path writes every
+// fix it draws: such a number is written from its integer count of
+// ten-millionths, which costs a fraction of the general shortest form.
+constexpr double kTenMillionths = 1e7;
+constexpr int kFractionDigits = 7;
+// Below this, a count of ten-millionths is an exact double, and the
+// doubles are closer together than a ten-millionth, so the number written is
+// the only one of at most seven decimals that reads back as the same double,
+// and the shortest.
+constexpr double kFastLimit = 1e8;
 
-// n / 10^7 in fixed notation, without trailing zeros.
-void appendScaled(std::string& out, long long scaled)
+// Appends the degrees when they are the double nearest a number of at most
+// seven decimals, as std::to_chars would write them; else appends nothing and
+// says so.
+bool appendSevenDecimals(std::string& out, double degrees)
 {
-    if (scaled < 0)
-        out += '-';
-    const long long magnitude = std::llabs(scaled);
-    char digits[24];
-    const auto whole = std::to_chars(digits, digits + sizeof digits, magnitude / kWholeScale);
-    out.append(digits, whole.ptr);
-    long long fraction = magnitude % kWholeScale;
-    if (fraction == 0)
-        return;
-    int places = 7;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
+    const double magnitude = std::abs(degrees);
+    if (!(magnitude < kFastLimit))
+        return false;
+    // Rounded by adding a half: a count off by one, where that is not exact,
+    // fails the test below and leaves the number to the general way.
+    const auto count = static_cast<std::int64_t>(magnitude * kTenMillionths + 0.5);
+    if (static_cast<double>(count) / kTenMillionths != magnitude)
+        return false;
+    char text[32];
+    char* end = text;
+    if (degrees < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, count / 10'000'000).ptr;
+    std::int64_t fraction = count % 10'000'000;
+    if (fraction != 0) {
+        char digits[kFractionDigits];
+        for (int i = kFractionDigits - 1; i >= 0; --i, fraction /= 10)
+            digits[i] = static_cast<char>('0' + fraction % 10);
+        int length = kFractionDigits;
+        while (digits[length - 1] == '0')
+            --length;
+        *end++ = '.';
+        for (int i = 0; i < length; ++i)
+            *end++ = digits[i];
     }
-    char decimals[8] = {'.', '0', '0', '0', '0', '0', '0', '0'};
-    for (int at = places; at > 0; --at, fraction /= 10)
-        decimals[at] = static_cast<char>('0' + fraction % 10);
-    out.append(decimals, static_cast<std::size_t>(places) + 1);
+    out.append(text, end);
+    return true;
 }
 
 } // namespace
@@ -56,13 +68,8 @@ std::string placedCoordinateText(double degrees)
 
 void appendCoordinate(std::string& out, double degrees)
 {
-    if (std::fabs(degrees) < kFastLimit) {
-        const long long scaled = std::llround(degrees * kScale);
-        if (static_cast<double>(scaled) / kScale == degrees) {
-            appendScaled(out, scaled);
-            return;
-        }
-    }
+    if (appendSevenDecimals(out, degrees))
+        return;
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, degrees == 0 ? 0.0 : degrees, std::chars_format::fixed);
     out.append(text, result.ptr);

@@ -30,8 +30,11 @@ DrivePath DrivePathBuilder::build(const ExcludeList& excluded)
     DrivePath path;
     std::vector<PathPoint> line;
     const auto endLine = [&] {
-        if (line.size() > 1)
+        if (line.size() > 1) {
             path.push_back(simplifiedLine(line));
+            m_vertexCounts.beforeSimplifying += line.size();
+            m_vertexCounts.afterSimplifying += path.back().size();
+        }
         line.clear();
     };
     bool hasPrevious = false;

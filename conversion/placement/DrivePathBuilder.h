@@ -6,6 +6,7 @@
 #include "conversion/model/Sighting.h"
 #include "conversion/placement/ExcludeList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
     // record.
     DrivePath build(const ExcludeList& excluded);
 
+    // How many vertices the lines had before and after simplifying, for the
+    // benchmarks; after build().
+    struct VertexCounts {
+        std::size_t beforeSimplifying = 0;
+        std::size_t afterSimplifying = 0;
+    };
+    VertexCounts vertexCounts() const { return m_vertexCounts; }
+
 private:
     struct TimedPoint {
         std::int64_t time;
@@ -41,6 +50,7 @@ private:
 
     std::vector<TimedPoint> m_points;
     bool m_hasTimes = false;
+    VertexCounts m_vertexCounts;
 };
 
 } // namespace tarnivo

@@ -9,16 +9,7 @@ namespace tarnivo {
 
 namespace {
 
-// The key of a record's transmitter: its address, within its layer, so
-// that a phone's Wi-Fi and Bluetooth of one address stay two. Sightings
-// given beside records are of Wi-Fi access points, keyed by address alone.
-std::string transmitterKey(const ApRecord& record)
-{
-    const std::string key = macKey(record.details.mac);
-    return record.layer == Layer::Wifi ? key : std::string(layerName(record.layer)) + ' ' + key;
-}
-
-bool hasBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
+bool isBetter(const std::optional<int>& candidate, const std::optional<int>& kept)
 {
     return candidate && (!kept || *candidate > *kept);
 }
@@ -30,35 +21,35 @@ OnePerAccessPoint::OnePerAccessPoint(PlacementRule rule)
 {
 }
 
-bool OnePerAccessPoint::isBetter(const ApRecord& candidate, const ApRecord& kept) const
+std::optional<int> OnePerAccessPoint::strengthOf(const ApRecord& record) const
 {
-    if (m_rule == PlacementRule::Snr)
-        return hasBetter(candidate.details.snrDb, kept.details.snrDb);
-    return hasBetter(candidate.details.signalDbm, kept.details.signalDbm);
+    return m_rule == PlacementRule::Snr ? record.details.snrDb : record.details.signalDbm;
 }
 
-void OnePerAccessPoint::add(const ApRecord& record)
+void OnePerAccessPoint::add(const ApRecord& record) { add(record, sightingOf(record)); }
+
+void OnePerAccessPoint::add(const ApRecord& record, const std::optional<Sighting>& sighting)
 {
     m_recordSightingOf.reset();
     m_sightingMac.clear();
     m_sightingIndex.reset();
-    if (record.details.mac.empty()) {
-        m_records.push_back(record);
-        m_sightings.emplace_back();
-        return;
-    }
-    const auto [found, isNew] = m_indexByMac.try_emplace(transmitterKey(record), m_records.size());
+    const auto [index, isNew] = record.details.mac.empty()
+        ? std::pair(m_records.size(), true)
+        : m_indexByTransmitter.findOrAdd(record.details.mac, record.layer, m_records.size());
     if (isNew) {
-        m_records.push_back(record);
-        m_sightings.emplace_back();
-    } else {
-        ApRecord& kept = m_records[found->second];
-        if (isBetter(record, kept))
-            kept = record;
+        m_records.add(record);
+        m_strengths.push_back(strengthOf(record));
+    } else if (const std::optional<int> strength = strengthOf(record); isBetter(strength, m_strengths[index])) {
+        m_records.replace(index, record);
+        m_strengths[index] = strength;
     }
-    if (const std::optional<Sighting> sighting = sightingOf(record)) {
-        m_sightings[found->second].push_back(*sighting);
-        m_recordSightingOf = found->second;
+    // A record without a MAC is no access point's sighting: it stays where
+    // its log put it.
+    if (record.details.mac.empty())
+        return;
+    if (sighting) {
+        m_sightings.add(index, *sighting);
+        m_recordSightingOf = index;
     }
 }
 
@@ -67,43 +58,48 @@ void OnePerAccessPoint::addSighting(const std::string& mac, const Sighting& sigh
     // Logs give an access point's sightings one after another: its address
     // is keyed and looked up once for all of them.
     if (mac != m_sightingMac) {
-        const auto found = m_indexByMac.find(macKey(mac));
         m_sightingMac = mac;
-        m_sightingIndex = found == m_indexByMac.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+        m_sightingIndex = m_indexByTransmitter.find(mac, Layer::Wifi);
     }
     if (!m_sightingIndex)
         return;
-    std::vector<Sighting>& sightings = m_sightings[*m_sightingIndex];
     if (m_recordSightingOf == m_sightingIndex)
-        sightings.back() = sighting;
+        m_sightings.replaceLast(*m_sightingIndex, sighting);
     else
-        sightings.push_back(sighting);
+        m_sightings.add(*m_sightingIndex, sighting);
     m_recordSightingOf.reset();
 }
 
-void OnePerAccessPoint::place()
+void OnePerAccessPoint::place(const PlacedTaker& take)
 {
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (!m_sightings[i].empty())
-            placeAccessPoint(m_records[i], m_sightings[i]);
-        m_sightings[i] = {};
-    }
-    m_indexByMac = {};
+    m_indexByTransmitter.clear();
     m_sightingMac.clear();
     m_sightingIndex.reset();
+    m_strengths = {};
+    std::vector<Sighting> sightings;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        ApRecord record = m_records.take(i);
+        std::optional<Sighting> at = sightingOf(record);
+        m_sightings.collect(i, sightings);
+        if (!sightings.empty() && placeAccessPoint(record, at, sightings))
+            at = sightingOf(record);
+        take(record, at);
+    }
+    m_sightings.clear();
 }
 
-void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const
+bool OnePerAccessPoint::placeAccessPoint(
+    ApRecord& record, const std::optional<Sighting>& own, const std::vector<Sighting>& sightings) const
 {
     ApDetails& details = record.details;
-    const std::optional<Sighting> own = sightingOf(record);
     GeoPoint placed = own.value_or(sightings.front()).place;
     if (m_rule == PlacementRule::Power && sightings.size() > 1)
         placed = weightedCentroid(sightings, milliwattsOf);
     else if (m_rule == PlacementRule::Strongest)
         placed = sightings[strongestSighting(sightings)].place;
     // A place that is the kept record's own stays as its log wrote it.
-    if (!own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude) {
+    const bool moved = !own || own->place.latitude != placed.latitude || own->place.longitude != placed.longitude;
+    if (moved) {
         record.Latitude = placedCoordinateText(placed.latitude);
         record.Longitude = placedCoordinateText(placed.longitude);
     }
@@ -125,6 +121,7 @@ void OnePerAccessPoint::placeAccessPoint(ApRecord& record, const std::vector<Sig
         details.firstSeen = loggedTimeText(*first->time, first->timeZone);
         details.lastSeen = loggedTimeText(*last->time, last->timeZone);
     }
+    return moved;
 }
 
 } // namespace tarnivo

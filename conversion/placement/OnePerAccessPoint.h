@@ -1,14 +1,17 @@
 #pragma once
 
 #include "conversion/model/ApRecord.h"
-#include "conversion/model/MacAddress.h"
 #include "conversion/model/Sighting.h"
+#include "conversion/placement/PackedRecords.h"
 #include "conversion/placement/Placement.h"
+#include "conversion/placement/SightingLists.h"
+#include "conversion/placement/TransmitterIndex.h"
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace tarnivo {
@@ -23,32 +26,45 @@ namespace tarnivo {
 // among them, and their greatest distance from the placed point.
 //
 // The kept records stay in the order in which their access points first
-// appeared; records without a MAC are all kept as they are.
+// appeared; records without a MAC are all kept as they are. They are held
+// packed (PackedRecords.h), with the one number that the rule compares
+// beside each, since a drive of a million access points holds a million of
+// them until its last log is read.
 class OnePerAccessPoint {
 public:
     explicit OnePerAccessPoint(PlacementRule rule);
 
     void add(const ApRecord& record);
+    // sighting: sightingOf(record), when the caller has it already.
+    void add(const ApRecord& record, const std::optional<Sighting>& sighting);
     // A sighting that a log gives beside its records, as a NetStumbler .ns1
     // gives every sample with a fix right after its access point's record:
     // the samples then stand for that record's own place, which is one of
     // them. A sighting of a MAC without a record is not placed.
     void addSighting(const std::string& mac, const Sighting& sighting);
-    // Places every access point; call once, after the last record.
-    void place();
-
-    // After place().
-    const std::vector<ApRecord>& records() const { return m_records; }
+    // Takes a placed record, with sightingOf(record) as it now stands.
+    using PlacedTaker = std::function<void(ApRecord& record, const std::optional<Sighting>& at)>;
+    // Places every access point and hands its record to `take`, in order;
+    // call once, after the last record. A record is let go once it is
+    // handed on, so that what the outputs build grows as the held records
+    // shrink.
+    void place(const PlacedTaker& take);
+    // How many records there are to place, or were.
+    std::size_t count() const { return m_records.size(); }
 
 private:
-    bool isBetter(const ApRecord& candidate, const ApRecord& kept) const;
-    void placeAccessPoint(ApRecord& record, const std::vector<Sighting>& sightings) const;
+    // What the rule compares: the signal, or with the Snr rule the SNR.
+    std::optional<int> strengthOf(const ApRecord& record) const;
+    // own: sightingOf(record). Whether the record was moved from it.
+    bool placeAccessPoint(
+        ApRecord& record, const std::optional<Sighting>& own, const std::vector<Sighting>& sightings) const;
 
     PlacementRule m_rule;
-    std::vector<ApRecord> m_records;
-    // Beside each record of m_records; empty for a record without a MAC.
-    std::vector<std::vector<Sighting>> m_sightings;
-    std::unordered_map<std::string, std::size_t> m_indexByMac;
+    PackedRecords m_records;
+    std::deque<std::optional<int>> m_strengths; // of each record of m_records
+    // Beside each record of m_records; none for a record without a MAC.
+    SightingLists m_sightings;
+    TransmitterIndex m_indexByTransmitter;
     // The access point whose last sighting is the place of the record added
     // last, until a sighting given beside it takes that place.
     std::optional<std::size_t> m_recordSightingOf;

@@ -3,11 +3,31 @@
 #include "conversion/builders/AccessPointClass.h"
 #include "conversion/model/LoggedTime.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tarnivo {
 
+void ApFact::setText(std::string_view text)
+{
+    m_text = text;
+    m_digitCount = 0;
+}
+
+void ApFact::setDigits(std::string_view digits)
+{
+    m_digitCount = std::min(digits.size(), sizeof m_digits);
+    digits.copy(m_digits, m_digitCount);
+}
+
 namespace {
+
+// Decimal digits of a number, written into a buffer of the caller's.
+std::string_view decimal(int value, char (&text)[32])
+{
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string_view(text, static_cast<std::size_t>(result.ptr - text));
+}
 
 // 5500 kbit/s -> "5.5": Mbit/s with as many decimals as it takes.
 std::string megabits(int kilobits)
@@ -22,13 +42,14 @@ std::string megabits(int kilobits)
 }
 
 // Metres to a tenth, the same in every locale.
-std::string metres(double value)
+std::string_view metres(double value, char (&text)[32])
 {
-    char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
-    return std::string(text, result.ptr);
+    return std::string_view(text, static_cast<std::size_t>(result.ptr - text));
 }
 
+// Fills the facts in place, without a copy of a text: every record of a run
+// has much the same facts, so the vector's storage serves them all.
 class FactList {
 public:
     explicit FactList(std::vector<ApFact>& facts)
@@ -37,20 +58,34 @@ public:
         m_facts.clear();
     }
 
-    ApFact& add(std::string_view key, std::string_view label, std::string value, bool isNumber = false)
+    ApFact& add(std::string_view key, std::string_view label, bool isNumber = false)
     {
         ApFact& fact = m_facts.emplace_back();
         fact.key = key;
         fact.label = label;
-        fact.value = std::move(value);
         fact.isNumber = isNumber;
+        return fact;
+    }
+
+    ApFact& addText(std::string_view key, std::string_view label, std::string_view text, bool isNumber = false)
+    {
+        ApFact& fact = add(key, label, isNumber);
+        fact.setText(text);
+        return fact;
+    }
+
+    ApFact& addDigits(std::string_view key, std::string_view label, std::string_view digits)
+    {
+        ApFact& fact = add(key, label, true);
+        fact.setDigits(digits);
         return fact;
     }
 
     void addNumber(std::string_view key, std::string_view label, const std::optional<int>& value, std::string_view unit)
     {
+        char text[32];
         if (value)
-            add(key, label, std::to_string(*value), true).unit = unit;
+            addDigits(key, label, decimal(*value, text)).unit = unit;
     }
 
     // A logger's local time is shown as such, since its zone is unknown.
@@ -58,7 +93,7 @@ public:
     {
         if (time.empty())
             return;
-        ApFact& fact = add(key, label, time);
+        ApFact& fact = addText(key, label, time);
         if (zoneOfLoggedTime(time) == TimeZone::LoggerLocal)
             fact.unit = " (local time)";
     }
@@ -73,14 +108,15 @@ private:
 void addLayerFacts(const ApDetails& details, FactList& list)
 {
     if (!details.cellNetwork.empty()) {
-        const std::size_t semicolon = details.cellNetwork.find(';');
-        list.add("network_type", "Network type", details.cellNetwork.substr(0, semicolon));
-        if (semicolon != std::string::npos && semicolon + 1 < details.cellNetwork.size())
-            list.add("operator_code", "Operator code", details.cellNetwork.substr(semicolon + 1));
+        const std::string_view network = details.cellNetwork;
+        const std::size_t semicolon = network.find(';');
+        list.addText("network_type", "Network type", network.substr(0, semicolon));
+        if (semicolon != std::string_view::npos && semicolon + 1 < network.size())
+            list.addText("operator_code", "Operator code", network.substr(semicolon + 1));
     }
     list.addNumber("arfcn", "ARFCN", details.cellChannelNumber, "");
     if (!details.bluetoothManufacturer.empty())
-        list.add("manufacturer", "Manufacturer", details.bluetoothManufacturer);
+        list.addText("manufacturer", "Manufacturer", details.bluetoothManufacturer);
 }
 
 } // namespace
@@ -92,40 +128,41 @@ void collectFacts(const ApRecord& record, std::vector<ApFact>& facts)
     // A device's name and a cell tower's operator are what it is called,
     // as a network's name is, so the outputs title them alike.
     if (!isHiddenName(details.networkName))
-        list.add("name", "Network", details.networkName);
+        list.addText("name", "Network", details.networkName);
     if (record.layer == Layer::Cell) {
         if (!details.mac.empty())
-            list.add("cell_key", "Cell key", details.mac);
+            list.addText("cell_key", "Cell key", details.mac);
     } else if (!details.mac.empty()) {
-        list.add("mac", "MAC", details.mac);
+        list.addText("mac", "MAC", details.mac);
     }
     if (!details.vendor.empty())
-        list.add("vendor", "Vendor", details.vendor);
+        list.addText("vendor", "Vendor", details.vendor);
     if (details.randomMac)
-        list.add("random_mac", "Random MAC", "true", true).shown = "yes";
+        list.addText("random_mac", "Random MAC", "true", true).shown = "yes";
     if (details.watched)
-        list.add("watched", "Watched", "true", true).shown = "yes";
+        list.addText("watched", "Watched", "true", true).shown = "yes";
     const ApClass apClass = classOf(record);
-    list.add("class", "Class", std::string(classKey(apClass))).shown = classLabel(apClass);
+    list.addText("class", "Class", classKey(apClass)).shown = classLabel(apClass);
     addLayerFacts(details, list);
     if (const std::string_view security = securityText(details.security); !security.empty())
-        list.add("encryption", "Encryption", std::string(security));
+        list.addText("encryption", "Encryption", security);
     list.addNumber("channel", "Channel", details.channel, "");
     list.addNumber("signal_dbm", "Signal", details.signalDbm, " dBm");
     list.addNumber("noise_dbm", "Noise", details.noiseDbm, " dBm");
     list.addNumber("snr_db", "SNR", details.snrDb, " dB");
     if (details.dataRateKbps)
-        list.add("data_rate_mbps", "Data rate", megabits(*details.dataRateKbps), true).unit = " Mbit/s";
+        list.addDigits("data_rate_mbps", "Data rate", megabits(*details.dataRateKbps)).unit = " Mbit/s";
     list.addTime("first_seen", "First seen", details.firstSeen);
     list.addTime("last_seen", "Last seen", details.lastSeen);
+    char number[32];
     if (details.sightings > 0)
-        list.add("sightings", "Sightings", std::to_string(details.sightings), true);
+        list.addDigits("sightings", "Sightings", decimal(details.sightings, number));
     if (details.spreadMetres)
-        list.add("spread_m", "Spread", metres(*details.spreadMetres), true).unit = " m";
+        list.addDigits("spread_m", "Spread", metres(*details.spreadMetres, number)).unit = " m";
     if (details.altitudeMeters)
-        list.add("altitude_m", "Altitude", metres(*details.altitudeMeters), true).unit = " m";
+        list.addDigits("altitude_m", "Altitude", metres(*details.altitudeMeters, number)).unit = " m";
     if (!details.scannerName.empty())
-        list.add("ap_name", "AP name", details.scannerName);
+        list.addText("ap_name", "AP name", details.scannerName);
 }
 
 } // namespace tarnivo

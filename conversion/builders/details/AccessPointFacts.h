@@ -2,6 +2,7 @@
 
 #include "conversion/model/ApRecord.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,22 @@ namespace tarnivo {
 struct ApFact {
     std::string_view key; // "signal_dbm": the property's and the Data element's name
     std::string_view label; // "Signal": what pop-ups and descriptions call it
-    std::string value; // "-76": text from the log, or a number in decimal
     bool isNumber = false; // written bare in JSON, a number or true, not a string
     std::string_view shown; // what pop-ups show instead of value and unit; empty: those
     std::string_view unit; // " dBm", shown after the value
+
+    // "-76": text from the log, or a number in decimal.
+    std::string_view value() const { return m_digitCount > 0 ? std::string_view(m_digits, m_digitCount) : m_text; }
+    // A text of the record's, which is viewed, not copied: the facts are
+    // read while the record is at hand.
+    void setText(std::string_view text);
+    // A number written for the fact, which holds it.
+    void setDigits(std::string_view digits);
+
+private:
+    std::string_view m_text;
+    char m_digits[32] = {};
+    std::size_t m_digitCount = 0;
 };
 
 // The facts that the record's details give, in a fixed order: name, mac
@@ -25,7 +38,8 @@ struct ApFact {
 // other layers), encryption, channel, signal_dbm, noise_dbm, snr_db,
 // data_rate_mbps, first_seen, last_seen, sightings, spread_m, altitude_m,
 // ap_name. What is unknown is left out.
-// Reuses facts' storage.
+// Reuses facts' storage; the facts view the record's texts, so they are read
+// while it stands unchanged.
 void collectFacts(const ApRecord& record, std::vector<ApFact>& facts);
 
 } // namespace tarnivo

@@ -2,6 +2,8 @@
 
 #include "conversion/builders/Escaping.h"
 
+#include <charconv>
+
 namespace tarnivo {
 
 namespace {
@@ -12,34 +14,48 @@ void separate(std::string& values)
         values += ',';
 }
 
+// A number's decimal digits, in the caller's buffer.
+std::string_view decimal(std::size_t number, char (&text)[24])
+{
+    return std::string_view(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, number).ptr - text));
+}
+
+void appendNumber(std::string& out, std::size_t number)
+{
+    char text[24];
+    out += decimal(number, text);
+}
+
 } // namespace
 
+// Most texts are met again (a class, an encryption, a vendor): they are
+// looked up by view, and only a new one is copied, into m_texts, to be the
+// key that the map views.
 std::size_t AccessPointTable::stringNumber(std::string_view text)
 {
-    const auto [entry, added] = m_stringNumbers.try_emplace(std::string(text), m_stringNumbers.size());
-    if (added) {
-        separate(m_strings);
-        m_strings += '"';
-        appendJsonText(m_strings, text);
-        m_strings += '"';
-    }
-    return entry->second;
+    if (const auto known = m_stringNumbers.find(text); known != m_stringNumbers.end())
+        return known->second;
+    const std::size_t number = m_stringNumbers.size();
+    m_stringNumbers.emplace(m_texts.keep(text), number);
+    separate(m_strings);
+    m_strings += '"';
+    appendJsonText(m_strings, text);
+    m_strings += '"';
+    return number;
 }
 
 AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
 {
-    for (FactColumn& column : m_columns) {
-        if (column.key == fact.key)
-            return column;
-    }
-    FactColumn& added = m_columns.emplace_back();
+    if (FactColumn* known = m_columns.find(fact.key))
+        return *known;
+    FactColumn added;
     added.key = fact.key;
     added.label = fact.label;
     // A text's unit may differ from one access point to the next (a local
     // time's): it goes with the text into what pop-ups show.
     added.unit = fact.isNumber ? fact.unit : std::string_view();
     added.isNumber = fact.isNumber;
-    return added;
+    return m_columns.add(std::move(added));
 }
 
 // Puts `value` in the column at `row`, with null in the rows before it that
@@ -55,7 +71,7 @@ void AccessPointTable::appendValue(std::string& values, std::size_t& rows, std::
     ++rows;
 }
 
-void AccessPointTable::add(const ApRecord& record)
+void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     const std::size_t row = m_count++;
     // Both texts are numbers as the log wrote them, less leading zeros,
@@ -65,26 +81,33 @@ void AccessPointTable::add(const ApRecord& record)
     separate(m_longitudes);
     m_longitudes += record.Longitude;
     separate(m_vendors);
-    m_vendors += record.details.vendor.empty() ? "null" : std::to_string(stringNumber(record.details.vendor));
+    if (record.details.vendor.empty())
+        m_vendors += "null";
+    else
+        appendNumber(m_vendors, stringNumber(record.details.vendor));
     separate(m_randomMacs);
     m_randomMacs += record.details.randomMac ? '1' : '0';
 
-    collectFacts(record, m_facts);
-    for (const ApFact& fact : m_facts) {
+    m_columns.restart();
+    for (const ApFact& fact : facts) {
         FactColumn& target = column(fact);
         if (fact.isNumber) {
-            appendValue(target.values, target.rows, row, fact.value);
+            appendValue(target.values, target.rows, row, fact.value());
             continue;
         }
-        const std::size_t number = stringNumber(fact.value);
+        const std::size_t number = stringNumber(fact.value());
         const bool withUnit = fact.shown.empty() && !fact.unit.empty();
         if ((!fact.shown.empty() || withUnit) && target.shownValues.insert(number).second) {
             const std::size_t shown =
-                withUnit ? stringNumber(fact.value + std::string(fact.unit)) : stringNumber(fact.shown);
+                withUnit ? stringNumber(std::string(fact.value()).append(fact.unit)) : stringNumber(fact.shown);
             separate(target.shown);
-            target.shown.append("\"").append(std::to_string(number)).append("\":").append(std::to_string(shown));
+            target.shown += '"';
+            appendNumber(target.shown, number);
+            target.shown += "\":";
+            appendNumber(target.shown, shown);
         }
-        appendValue(target.values, target.rows, row, std::to_string(number));
+        char text[24];
+        appendValue(target.values, target.rows, row, decimal(number, text));
     }
 }
 
@@ -102,11 +125,11 @@ void AccessPointTable::write(TextSink& sink)
     sink.write(m_randomMacs);
     sink.write("],\r\n\"facts\": [");
     std::string head;
-    for (FactColumn& column : m_columns) {
+    for (FactColumn& column : m_columns.slots()) {
         // Rows after the last that had this fact.
         if (column.rows < m_count)
             appendValue(column.values, column.rows, m_count - 1, "null");
-        head.assign(&column == m_columns.data() ? "\r\n" : ",\r\n");
+        head.assign(&column == m_columns.slots().data() ? "\r\n" : ",\r\n");
         head.append("{\"key\": \"");
         appendJsonText(head, column.key);
         head.append("\", \"label\": \"");

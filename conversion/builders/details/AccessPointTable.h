@@ -1,6 +1,8 @@
 #pragma once
 
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
+#include "conversion/builders/details/TextArena.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/TextSink.h"
 
@@ -37,7 +39,8 @@ namespace tarnivo {
 // stands in ("<" is written \u003c).
 class AccessPointTable {
 public:
-    void add(const ApRecord& record);
+    // facts: collectFacts(record).
+    void add(const ApRecord& record, const std::vector<ApFact>& facts);
     std::size_t count() const { return m_count; }
 
     // Writes the object, without a line end after it.
@@ -60,14 +63,14 @@ private:
     static void appendValue(std::string& values, std::size_t& rows, std::size_t row, std::string_view value);
 
     std::size_t m_count = 0;
-    std::unordered_map<std::string, std::size_t> m_stringNumbers;
+    TextArena m_texts; // each text of the string table
+    std::unordered_map<std::string_view, std::size_t> m_stringNumbers; // keys view m_texts
     std::string m_strings;
     std::string m_latitudes;
     std::string m_longitudes;
     std::string m_vendors;
     std::string m_randomMacs;
-    std::vector<FactColumn> m_columns;
-    std::vector<ApFact> m_facts;
+    FactSlots<FactColumn> m_columns;
 };
 
 } // namespace tarnivo

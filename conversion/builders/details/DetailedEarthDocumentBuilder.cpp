@@ -3,8 +3,6 @@
 #include "conversion/builders/Escaping.h"
 #include "conversion/model/CoordinateText.h"
 
-#include <algorithm>
-
 namespace tarnivo {
 
 namespace {
@@ -52,17 +50,16 @@ DetailedEarthDocumentBuilder::DetailedEarthDocumentBuilder(
 // The facts' fields in the order they first appear, each typed by its first
 // value: a number's unit goes into the field's name as people read it,
 // "Signal (dBm)", since the balloon shows the value alone.
-void DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
+const DetailedEarthDocumentBuilder::SchemaField& DetailedEarthDocumentBuilder::noteField(const ApFact& fact)
 {
-    const auto known =
-        std::find_if(m_fields.begin(), m_fields.end(), [&](const SchemaField& field) { return field.key == fact.key; });
-    if (known != m_fields.end())
-        return;
-    const std::string_view type = !fact.isNumber ? "string" : fact.value == "true" ? "bool" : "double";
-    m_fields.push_back({fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type});
+    if (const SchemaField* known = m_fields.find(fact.key))
+        return *known;
+    const std::string_view type = !fact.isNumber ? "string" : fact.value() == "true" ? "bool" : "double";
+    const std::string opening = std::string("<SimpleData name=\"").append(fact.key).append("\">");
+    return m_fields.add({fact.key, fact.label, fact.isNumber ? fact.unit : std::string_view(), type, opening});
 }
 
-void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
+void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     const ApClass apClass = classOf(record);
     std::unique_ptr<TextSpool>& spool = record.details.watched
@@ -70,7 +67,6 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
         : m_placemarks[static_cast<std::size_t>(apClass)];
     if (!spool)
         spool = m_spools.make();
-    collectFacts(record, m_facts);
 
     m_placemark.assign("    <Placemark><name>");
     appendXmlText(m_placemark, titleOf(record));
@@ -82,15 +78,16 @@ void DetailedEarthDocumentBuilder::addAccessPoint(const ApRecord& record)
     }
     m_placemark.append("<styleUrl>#").append(classKey(apClass)).append("</styleUrl>");
     bool hasData = false;
-    for (const ApFact& fact : m_facts) {
+    m_fields.restart();
+    for (const ApFact& fact : facts) {
         if (isPlacemarkElement(fact.key))
             continue;
-        noteField(fact);
+        const SchemaField& field = noteField(fact);
         if (!hasData)
             m_placemark.append("<ExtendedData><SchemaData schemaUrl=\"#").append(kSchemaId).append("\">");
         hasData = true;
-        m_placemark.append("<SimpleData name=\"").append(fact.key).append("\">");
-        appendXmlText(m_placemark, fact.value);
+        m_placemark += field.opening;
+        appendXmlText(m_placemark, fact.value());
         m_placemark += "</SimpleData>";
     }
     if (hasData)
@@ -129,10 +126,10 @@ std::string DetailedEarthDocumentBuilder::documentHead() const
     }
     if (!m_pathPlacemarks.empty())
         head += kPathStyle;
-    if (m_fields.empty())
+    if (m_fields.slots().empty())
         return head;
     head.append("  <Schema name=\"").append(kSchemaId).append("\" id=\"").append(kSchemaId).append("\">\r\n");
-    for (const SchemaField& field : m_fields) {
+    for (const SchemaField& field : m_fields.slots()) {
         head.append("    <SimpleField type=\"").append(field.type).append("\" name=\"").append(field.key);
         head.append("\"><displayName>").append(field.label);
         if (!field.unit.empty())

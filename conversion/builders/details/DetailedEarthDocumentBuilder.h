@@ -2,6 +2,7 @@
 
 #include "conversion/builders/AccessPointClass.h"
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/TextSink.h"
@@ -42,7 +43,8 @@ public:
     explicit DetailedEarthDocumentBuilder(
         std::string_view siteBase, TextSpools& spools = memorySpools(), LayerSet layers = LayerSet::wifiOnly());
 
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     void addPath(const DrivePath& path);
     // Writes the document; call once, after the last access point and the
     // path.
@@ -56,9 +58,10 @@ private:
         std::string_view label;
         std::string_view unit;
         std::string_view type;
+        std::string opening; // <SimpleData name="key">, written for every value
     };
 
-    void noteField(const ApFact& fact);
+    const SchemaField& noteField(const ApFact& fact);
     std::string documentHead() const;
     void writeFolders(TextSink& sink, Layer layer);
     static void writeFolder(TextSink& sink, std::string_view name, TextSpool& placemarks);
@@ -69,8 +72,7 @@ private:
     std::array<std::unique_ptr<TextSpool>, kClassCount> m_placemarks;
     std::array<std::unique_ptr<TextSpool>, kLayers.size()> m_watchedPlacemarks;
     std::string m_pathPlacemarks;
-    std::vector<SchemaField> m_fields;
-    std::vector<ApFact> m_facts;
+    FactSlots<SchemaField> m_fields;
     std::string m_placemark;
 };
 

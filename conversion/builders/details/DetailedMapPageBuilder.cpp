@@ -24,7 +24,10 @@ void DetailedMapPageBuilder::addLogName(std::string_view fileName)
     m_logNames += '"';
 }
 
-void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record) { m_table.add(record); }
+void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
+{
+    m_table.add(record, facts);
+}
 
 // Each line as a flat array: latitude, longitude, latitude, ...
 void DetailedMapPageBuilder::setPath(const DrivePath& path)

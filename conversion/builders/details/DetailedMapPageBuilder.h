@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnivo {
 
@@ -30,7 +31,8 @@ public:
 
     // A log read, by its file name; the page's title names the first.
     void addLogName(std::string_view fileName);
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     // The route driven, drawn under the access points; none without a call.
     void setPath(const DrivePath& path);
     // Writes the page; call once, after the last access point and the path.

@@ -19,9 +19,10 @@ void DetailedOutputs::startLog(std::string_view fileName)
 
 void DetailedOutputs::add(const ApRecord& record)
 {
-    m_pageBuilder.addAccessPoint(record);
-    m_documentBuilder.addAccessPoint(record);
-    m_geoJsonBuilder.addAccessPoint(record);
+    collectFacts(record, m_facts);
+    m_pageBuilder.addAccessPoint(record, m_facts);
+    m_documentBuilder.addAccessPoint(record, m_facts);
+    m_geoJsonBuilder.addAccessPoint(record, m_facts);
 }
 
 void DetailedOutputs::addPath(const DrivePath& path)

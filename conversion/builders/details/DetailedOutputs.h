@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/RecordOutputs.h"
+#include "conversion/builders/details/AccessPointFacts.h"
 #include "conversion/builders/details/DetailedEarthDocumentBuilder.h"
 #include "conversion/builders/details/DetailedMapPageBuilder.h"
 #include "conversion/builders/details/GeoJsonBuilder.h"
@@ -8,6 +9,7 @@
 #include "conversion/model/TextSpool.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tarnivo {
 
@@ -31,6 +33,7 @@ private:
     DetailedMapPageBuilder m_pageBuilder;
     DetailedEarthDocumentBuilder m_documentBuilder;
     GeoJsonBuilder m_geoJsonBuilder;
+    std::vector<ApFact> m_facts;
 };
 
 } // namespace tarnivo

@@ -36,7 +36,7 @@ void GeoJsonBuilder::beginFeature()
     m_hasFeatures = true;
 }
 
-void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
+void GeoJsonBuilder::addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     beginFeature();
     // The coordinates are the log's own decimal degrees, which are JSON
@@ -46,19 +46,27 @@ void GeoJsonBuilder::addAccessPoint(const ApRecord& record)
     m_feature += "]}, \"properties\": {";
     if (m_layered)
         m_feature.append("\"layer\": \"").append(layerName(record.layer)).append("\"");
-    collectFacts(record, m_facts);
-    for (std::size_t i = 0; i < m_facts.size(); ++i) {
-        if (i > 0 || m_layered)
-            m_feature += ", ";
-        appendJsonString(m_feature, m_facts[i].key);
-        m_feature += ": ";
-        if (m_facts[i].isNumber)
-            m_feature += m_facts[i].value;
+    m_properties.restart();
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        const std::string& name = propertyName(facts[i].key);
+        // The first property goes without the ", " before it.
+        m_feature.append(name, i > 0 || m_layered ? 0 : 2, std::string::npos);
+        if (facts[i].isNumber)
+            m_feature += facts[i].value();
         else
-            appendJsonString(m_feature, m_facts[i].value);
+            appendJsonString(m_feature, facts[i].value());
     }
     m_feature += "}}";
     m_sink.write(m_feature);
+}
+
+// ", \"key\": ", kept per key. The keys are the program's own names, letters
+// and "_" (collectFacts), which JSON takes as they are.
+const std::string& GeoJsonBuilder::propertyName(std::string_view key)
+{
+    if (const PropertyName* known = m_properties.find(key))
+        return known->text;
+    return m_properties.add({key, std::string(", \"").append(key).append("\": ")}).text;
 }
 
 void GeoJsonBuilder::addPath(const DrivePath& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/FactSlots.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/DrivePath.h"
 #include "conversion/model/Layer.h"
@@ -22,21 +23,28 @@ class GeoJsonBuilder {
 public:
     explicit GeoJsonBuilder(TextSink& sink, LayerSet layers = LayerSet::wifiOnly());
 
-    void addAccessPoint(const ApRecord& record);
+    // facts: collectFacts(record), gathered once for all the outputs.
+    void addAccessPoint(const ApRecord& record, const std::vector<ApFact>& facts);
     void addPath(const DrivePath& path);
     // Ends the collection; call once, after the last access point.
     void finish();
 
 private:
+    struct PropertyName {
+        std::string_view key;
+        std::string text;
+    };
+
     void beginOnce();
     void beginFeature();
+    const std::string& propertyName(std::string_view key);
 
     TextSink& m_sink;
     const bool m_layered;
     bool m_begun = false;
     bool m_hasFeatures = false;
     std::string m_feature;
-    std::vector<ApFact> m_facts;
+    FactSlots<PropertyName> m_properties;
 };
 
 } // namespace tarnivo

@@ -4,64 +4,56 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <random>
-#include <string>
 
 using namespace tarnivo;
 
 namespace {
 
-// The shortest fixed text that reads back as the value, as the standard
-// library gives it: what appendCoordinate must write, however it gets there.
-std::string shortestText(double degrees)
+// What appendCoordinate promises: the shortest fixed text that reads back as
+// the same number, as the standard library writes it, and "0" for zero.
+// Degrees of any place are short in that form, as are those here.
+std::string shortestFixed(double degrees)
 {
-    char text[32];
+    char text[400];
     const auto result = std::to_chars(text, text + sizeof text, degrees == 0 ? 0.0 : degrees, std::chars_format::fixed);
     return std::string(text, result.ptr);
 }
 
-double valueOf(const std::string& text)
+std::string coordinateText(double degrees)
 {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    std::string text;
+    appendCoordinate(text, degrees);
+    return text;
 }
 
-std::string written(double degrees)
-{
-    std::string out = "x";
-    appendCoordinate(out, degrees);
-    return out.substr(1);
-}
-
-// Texts as logs write them come out as they were, less trailing zeros;
-// values of more decimals, large ones and negative zero as the library
-// writes them.
+// The numbers a log gives (up to seven decimals) are written from their count
+// of ten-millionths; every other number the general way. Both must give the
+// standard's shortest text, sign, trailing zeros and all.
 TEST(CoordinateText, WritesTheShortestTextThatReadsBack)
 {
-    const std::pair<const char*, const char*> cases[] = {{"47.6062095", "47.6062095"}, {"-122.3320708", "-122.3320708"},
-        {"151", "151"}, {"-0.5", "-0.5"}, {"0.0000001", "0.0000001"}, {"-0.0000001", "-0.0000001"},
-        {"179.9999999", "179.9999999"}, {"-180.0000", "-180"}, {"999.9999999", "999.9999999"},
-        {"12.34567891", "12.34567891"}, {"0.00000001", "0.00000001"}, {"1000.5", "1000.5"}, {"-0", "0"}, {"0.1", "0.1"},
-        {"47.60620950", "47.6062095"}};
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(written(valueOf(text)), expected) << text;
+    const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, -0.5, 1e-7, -1e-7, 1.5e-7, 1e-8, 0.1, 0.3, 0.7, 47.7110355,
+        -91.0124609, 179.9999999, -180.0, 90.0, 12.34, 99999999.9999999, 1e8, 1e8 + 0.5, 123456789.125, 1e-12,
+        0.1 + 0.2};
+    for (const double degrees : edges)
+        EXPECT_EQ(coordinateText(degrees), shortestFixed(degrees)) << degrees;
 }
 
-// Seven-decimal values, as most logs give, and values of any length, each
-// against the library's shortest text.
-TEST(CoordinateText, AgreesWithTheLibraryOnManyValues)
+TEST(CoordinateText, WritesRandomDegreesAsTheStandardDoes)
 {
-    std::mt19937_64 random(20261214);
-    std::uniform_int_distribution<long long> tenMillionths(-1'800'000'000LL, 1'800'000'000LL);
-    std::uniform_real_distribution<double> anyDegrees(-1000.0, 1000.0);
-    for (int i = 0; i < 200000; ++i) {
-        const double decimal = static_cast<double>(tenMillionths(random)) / 1e7;
-        ASSERT_EQ(written(decimal), shortestText(decimal));
+    std::mt19937_64 random(28);
+    std::uniform_int_distribution<std::int64_t> tenMillionths(-1'800'000'000, 1'800'000'000);
+    std::uniform_int_distribution<int> decimals(0, 9);
+    std::uniform_real_distribution<double> anyDegrees(-180, 180);
+    for (int i = 0; i < 200'000; ++i) {
+        // A log's number of 0 to 9 decimals, then a number of any digits.
+        const double scale = std::pow(10.0, decimals(random));
+        const double logged = static_cast<double>(tenMillionths(random)) / 1e7;
+        const double rounded = std::round(logged * scale) / scale;
+        ASSERT_EQ(coordinateText(rounded), shortestFixed(rounded)) << rounded;
         const double any = anyDegrees(random);
-        ASSERT_EQ(written(any), shortestText(any));
-        const double cut = std::round(any * 1e5) / 1e5;
-        ASSERT_EQ(written(cut), shortestText(cut));
+        ASSERT_EQ(coordinateText(any), shortestFixed(any)) << any;
     }
 }
 

@@ -71,12 +71,19 @@ TEST(DrivePath, StandingStillIsOnePointAndNoGap)
 // draws no line.
 TEST(DrivePath, StraightDrivesAreTheirEndsAndGapsStillBreak)
 {
-    const DrivePath path = pathOf({fix("0", "0", "2024-05-01T12:00:00Z"), fix("0.001", "0", "2024-05-01T12:00:01Z"),
-        fix("0.002", "0", "2024-05-01T12:00:02Z"), fix("0.003", "0", "2024-05-01T12:00:03Z"),
-        fix("0.004", "0", "2024-05-01T12:06:00Z"), fix("0.004", "0", "2024-05-01T12:06:01Z"),
-        fix("0.004", "0", "2024-05-01T12:06:02Z"), fix("0.005", "0", "2024-05-01T12:12:00Z"),
-        fix("0.005", "0.001", "2024-05-01T12:12:01Z"), fix("0.005", "0.002", "2024-05-01T12:12:02Z")});
+    DrivePathBuilder builder;
+    for (const ApRecord& record : {fix("0", "0", "2024-05-01T12:00:00Z"), fix("0.001", "0", "2024-05-01T12:00:01Z"),
+             fix("0.002", "0", "2024-05-01T12:00:02Z"), fix("0.003", "0", "2024-05-01T12:00:03Z"),
+             fix("0.004", "0", "2024-05-01T12:06:00Z"), fix("0.004", "0", "2024-05-01T12:06:01Z"),
+             fix("0.004", "0", "2024-05-01T12:06:02Z"), fix("0.005", "0", "2024-05-01T12:12:00Z"),
+             fix("0.005", "0.001", "2024-05-01T12:12:01Z"), fix("0.005", "0.002", "2024-05-01T12:12:02Z")})
+        builder.add(record);
+    const DrivePath path = builder.build({});
     ASSERT_EQ(lineLengths(path), (std::vector<std::size_t> {2, 2}));
+    // What the benchmarks print: the lone vertex drew no line, so counts in
+    // neither figure.
+    EXPECT_EQ(builder.vertexCounts().beforeSimplifying, 7u);
+    EXPECT_EQ(builder.vertexCounts().afterSimplifying, 4u);
     EXPECT_EQ(path[0][0].latitude, 0);
     EXPECT_EQ(path[0][1].latitude, 0.003);
     EXPECT_EQ(path[1][0].longitude, 0);

@@ -1,5 +1,7 @@
 #include "conversion/placement/OnePerAccessPoint.h"
 
+#include "tests/support/PlacedRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,10 +19,10 @@ ApRecord record(const char* ssid, const char* mac, std::optional<int> snr)
     return made;
 }
 
-std::vector<std::string> ssidsOf(const OnePerAccessPoint& kept)
+std::vector<std::string> ssidsOf(OnePerAccessPoint& kept)
 {
     std::vector<std::string> ssids;
-    for (const ApRecord& each : kept.records())
+    for (const ApRecord& each : placedRecords(kept))
         ssids.push_back(each.Ssid);
     return ssids;
 }

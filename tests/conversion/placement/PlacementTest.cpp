@@ -3,6 +3,7 @@
 #include "conversion/placement/OnePerAccessPoint.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/PlacedRecords.h"
 #include "tests/support/PlacementSimulation.h"
 
 #include <gtest/gtest.h>
@@ -90,12 +91,13 @@ std::vector<ApRecord> threeSightings()
         sighting("a3", "00:0a", "10.011", "20", std::nullopt, "2024-05-01T12:07:00Z")};
 }
 
-const ApRecord& placedBy(OnePerAccessPoint& kept)
+ApRecord placedBy(OnePerAccessPoint& kept)
 {
     for (const ApRecord& record : threeSightings())
         kept.add(record);
-    kept.place();
-    return kept.records().front();
+    const std::vector<ApRecord> placed = placedRecords(kept);
+    EXPECT_EQ(placed.size(), 1u);
+    return placed.front();
 }
 
 TEST(OnePerAccessPoint, PowerPlacesAtTheWeightedCentroid)
@@ -111,7 +113,6 @@ TEST(OnePerAccessPoint, PowerPlacesAtTheWeightedCentroid)
     EXPECT_EQ(placed.details.lastSeen, "2024-05-01T12:07:00Z");
     // From 10.0100833 to 10.000 is 0.0100833 degrees.
     EXPECT_NEAR(*placed.details.spreadMetres, 1121.2, 0.5);
-    EXPECT_EQ(kept.records().size(), 1u);
 }
 
 TEST(OnePerAccessPoint, StrongestPlacesAtTheBestSignalAsWritten)
@@ -130,16 +131,16 @@ TEST(OnePerAccessPoint, OneSightingKeepsItsPlaceAsWritten)
     OnePerAccessPoint kept(PlacementRule::Power);
     kept.add(sighting("b", "00:0b", "-33.86170", "151.2108", -60, "2004-13-01T00:00:00Z"));
     kept.add(sighting("x", "", "1", "2", -60));
-    kept.place();
-    ASSERT_EQ(kept.records().size(), 2u);
-    const ApRecord& placed = kept.records()[0];
+    const std::vector<ApRecord> records = placedRecords(kept);
+    ASSERT_EQ(records.size(), 2u);
+    const ApRecord& placed = records[0];
     EXPECT_EQ(placed.Latitude, "-33.86170");
     EXPECT_EQ(placed.details.sightings, 1);
     EXPECT_EQ(placed.details.spreadMetres, 0.0);
     // A time that cannot be read stays as the log wrote it, alone.
     EXPECT_EQ(placed.details.firstSeen, "2004-13-01T00:00:00Z");
     EXPECT_EQ(placed.details.lastSeen, "");
-    EXPECT_EQ(kept.records()[1].details.sightings, 0); // no MAC: not merged
+    EXPECT_EQ(records[1].details.sightings, 0); // no MAC: not merged
 }
 
 // A log that gives its samples beside the record (.ns1) places by them: the
@@ -152,9 +153,9 @@ TEST(OnePerAccessPoint, SightingsBesideARecordStandForItsPlace)
     kept.addSighting("00:0a", {{10.002, 20.0}, -40, 1714564810});
     kept.addSighting("00:0b", at(50, 50, -30)); // no record: not placed
     kept.add(sighting("a", "00:0a", "10.001", "20.0", -45));
-    kept.place();
-    ASSERT_EQ(kept.records().size(), 1u);
-    const ApRecord& placed = kept.records().front();
+    const std::vector<ApRecord> records = placedRecords(kept);
+    ASSERT_EQ(records.size(), 1u);
+    const ApRecord& placed = records.front();
     EXPECT_EQ(placed.details.sightings, 3);
     // The strongest sample, not the record's place, which is a weaker one.
     EXPECT_EQ(placed.Latitude, "10.0020000");
@@ -172,9 +173,8 @@ double medianError(const SimulatedDrive& drive, PlacementRule rule)
         kept.add(sighting("ap", mac.c_str(), placedCoordinateText(each.place.latitude).c_str(),
             placedCoordinateText(each.place.longitude).c_str(), each.signalDbm));
     }
-    kept.place();
     std::vector<double> errors;
-    for (const ApRecord& placed : kept.records()) {
+    for (const ApRecord& placed : placedRecords(kept)) {
         errors.push_back(distanceMetres({std::stod(placed.Latitude), std::stod(placed.Longitude)},
             drive.accessPoints.at(std::stoul(placed.details.mac))));
     }

@@ -1,6 +1,7 @@
 #include "conversion/RecordNumbering.h"
 #include "conversion/builders/details/DetailedEarthDocumentBuilder.h"
 #include "conversion/builders/details/DetailedMapPageBuilder.h"
+#include "conversion/builders/details/DetailedOutputs.h"
 #include "conversion/builders/details/GeoJsonBuilder.h"
 #include "conversion/placement/DrivePathBuilder.h"
 #include "conversion/placement/VendorLookup.h"
@@ -32,28 +33,19 @@ TEST_P(DetailedGoldenOutput, MatchesTheReviewedPageDocumentAndGeoJson)
     StringSink page;
     StringSink document;
     StringSink geoJson;
-    DetailedMapPageBuilder pageBuilder(page, kSite);
-    DetailedEarthDocumentBuilder documentBuilder(kSite);
-    GeoJsonBuilder geoJsonBuilder(geoJson);
+    DetailedOutputs outputs(kSite, page, document, memorySpools(), geoJson);
     DrivePathBuilder pathBuilder;
-    pageBuilder.addLogName(name + ".kivel");
+    outputs.startLog(name + ".kivel");
     const LogReadCounts counts =
         readLog(readTestFile(testDataPath(name + ".kivel")), numberingRecords([&](ApRecord& record) {
             pathBuilder.add(record);
             identifyVendor(record.details);
-            pageBuilder.addAccessPoint(record);
-            documentBuilder.addAccessPoint(record);
-            geoJsonBuilder.addAccessPoint(record);
+            outputs.add(record);
         }));
     EXPECT_GT(counts.records, 0u);
     EXPECT_TRUE(counts.skipped.empty());
-    const DrivePath path = pathBuilder.build({});
-    pageBuilder.setPath(path);
-    documentBuilder.addPath(path);
-    geoJsonBuilder.addPath(path);
-    pageBuilder.finish();
-    documentBuilder.writeDocument(document);
-    geoJsonBuilder.finish();
+    outputs.addPath(pathBuilder.build({}));
+    outputs.finish();
     expectMatchesGolden(page.text(), name + ".details.map.html");
     expectMatchesGolden(document.text(), name + ".details.kml");
     expectMatchesGolden(geoJson.text(), name + ".details.geojson");

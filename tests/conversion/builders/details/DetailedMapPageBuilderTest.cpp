@@ -20,6 +20,14 @@ ApRecord accessPoint(const char* latitude, const char* longitude, const char* na
     return record;
 }
 
+// As the detailed outputs hand a record on: with its facts.
+void addAccessPoint(DetailedMapPageBuilder& builder, const ApRecord& record)
+{
+    std::vector<ApFact> facts;
+    collectFacts(record, facts);
+    builder.addAccessPoint(record, facts);
+}
+
 // The data block between the page's head and foot.
 std::string dataOf(const std::string& page)
 {
@@ -50,9 +58,9 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
     DetailedMapPageBuilder builder(page, kSite);
     builder.addLogName("wardrive_1.csv");
     builder.addLogName("</script>\"q\".kivel");
-    builder.addAccessPoint(first);
-    builder.addAccessPoint(second);
-    builder.addAccessPoint(third);
+    addAccessPoint(builder, first);
+    addAccessPoint(builder, second);
+    addAccessPoint(builder, third);
     builder.setPath({{{47.5, -122.25}, {47.625, -122.375}}, {{1, 2}}, {{-33.5, 151}, {-33.25, 151.125}, {-33, 151.5}}});
     builder.finish();
 
@@ -104,7 +112,7 @@ TEST_P(HostileNames, CannotLeaveTheDataBlock)
     ApRecord record = accessPoint("1.5", "2.5", GetParam().ssid, "00:11:22:33:44:55");
     record.details.vendor = GetParam().ssid;
     record.details.scannerName = GetParam().ssid;
-    builder.addAccessPoint(record);
+    addAccessPoint(builder, record);
     builder.finish();
     const std::string data = dataOf(page.text());
     EXPECT_EQ(data.find('<'), std::string::npos) << data;
