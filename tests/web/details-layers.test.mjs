@@ -63,6 +63,7 @@ describe("the detailed page of every layer", () => {
         const { page, problems } = opened;
         assert.deepEqual(await layerRows(page), ["Wi-Fi 2/2", "Bluetooth 3/3", "Cell towers 2/2"]);
         assert.equal(await page.locator("#shown-total").textContent(), "7 of 7 shown");
+        assert.equal(await page.title(), "wigle_every_layer: 2 access points, 3 Bluetooth devices, 2 cell towers");
         assert.deepEqual(problems.errors, []);
         assert.deepEqual(problems.consoleErrors, []);
     });

@@ -39,10 +39,33 @@ function tapReach() {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? kTapReach : 0;
 }
 
+// What each layer's transmitters are called, one and many.
+var kLayerNouns = { wifi: ["access point", "access points"], bluetooth: ["Bluetooth device", "Bluetooth devices"],
+    cell: ["cell tower", "cell towers"] };
+
+// "4,361 access points", and each other layer the page holds after it, as
+// the summary line counts them: ", 120 Bluetooth devices".
+function countText(points) {
+    var perLayer = { wifi: 0 };
+    var layerOfClass = points.classes.map(function (apClass) {
+        return apClass.layer;
+    });
+    for (var row = 0; row < points.count; ++row) {
+        var layer = layerOfClass[points.classOf[row]];
+        perLayer[layer] = (perLayer[layer] || 0) + 1;
+    }
+    return Object.keys(perLayer).filter(function (layer) {
+        return layer === "wifi" || perLayer[layer] > 0;
+    }).map(function (layer) {
+        var nouns = kLayerNouns[layer] || [layer, layer];
+        return formatCount(perLayer[layer]) + " " + nouns[perLayer[layer] === 1 ? 0 : 1];
+    }).join(", ");
+}
+
 // What the window is called: the log and the count, as "wardrive_1: 4,361
 // access points", so that one page among many tabs is told by its log.
 function pageTitle(points) {
-    var count = formatCount(points.count) + (points.count === 1 ? " access point" : " access points");
+    var count = countText(points);
     var logs = points.logs;
     if (logs.length === 0)
         return count;
