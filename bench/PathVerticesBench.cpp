@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     DrivePathBuilder path;
     ReadTargets targets;
     targets.takeRecord = [&](ApRecord& record) { path.add(record); };
-    targets.takeSighting = [&](const std::string&, const Sighting& sighting) { path.add(sighting); };
+    targets.takeSighting = [&](const ApDetails&, const Sighting& sighting) { path.add(sighting); };
     LogReadCounts counts;
     if (const Failure failure = readLogFile(argv[1], targets, counts); failure || !counts.failure.empty()) {
         std::fprintf(stderr, "%s: cannot read the log\n", argv[1]);

@@ -87,12 +87,18 @@ void Conversion::endLog(const LogReadCounts& counts)
     m_outputs.endLog(figures);
 }
 
-// The targets of one log's read.
+// The targets of one log's read. Sightings are asked for only where
+// something reads them, since a log may hold many for each record and a
+// reader may pay to hand them in order.
 ReadTargets Conversion::readTargets(ConversionProgress* progress)
 {
     m_logHasTrack = false;
-    return {numberingRecords([this](ApRecord& record) { take(record); }),
-        [this](const std::string& mac, const Sighting& sighting) { takeSighting(mac, sighting); },
+    SightingTaker sightings;
+    if (m_onePerAccessPoint || m_outputs.drawsPath() || m_outputs.takesSightings())
+        sightings = [this](const ApDetails& accessPoint, const Sighting& sighting) {
+            takeSighting(accessPoint, sighting);
+        };
+    return {numberingRecords([this](ApRecord& record) { take(record); }), std::move(sightings),
         progressReporter(progress), m_layers, [this](const Sighting& point) { takeTrackPoint(point); }};
 }
 
@@ -134,7 +140,7 @@ void Conversion::take(ApRecord& record)
     m_onePerAccessPoint->add(record, sighting);
 }
 
-void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
+void Conversion::takeSighting(const ApDetails& accessPoint, const Sighting& sighting)
 {
     if (m_outputs.drawsPath() && !m_logHasTrack) {
         m_recordPathPoint.reset();
@@ -142,16 +148,12 @@ void Conversion::takeSighting(const std::string& mac, const Sighting& sighting)
     }
     if (m_outputs.takesSightings()) {
         m_recordSighting.reset();
-        if (mac == m_sightingDetails.mac) {
-            showSighting(m_sightingDetails, sighting);
-        } else {
-            ApDetails macAlone;
-            macAlone.mac = mac;
-            showSighting(macAlone, sighting);
-        }
+        if (accessPoint.mac != m_sightingDetails.mac)
+            m_sightingDetails = accessPoint;
+        showSighting(m_sightingDetails, sighting);
     }
     if (m_onePerAccessPoint)
-        m_onePerAccessPoint->addSighting(mac, sighting);
+        m_onePerAccessPoint->addSighting(accessPoint.mac, sighting);
 }
 
 // Hands a sighting to the outputs, marked when the watch list names it,

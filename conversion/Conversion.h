@@ -93,7 +93,7 @@ public:
 private:
     ReadTargets readTargets(ConversionProgress* progress);
     void take(ApRecord& record);
-    void takeSighting(const std::string& mac, const Sighting& sighting);
+    void takeSighting(const ApDetails& accessPoint, const Sighting& sighting);
     void takeTrackPoint(const Sighting& point);
     // sighting: sightingOf(record).
     void show(ApRecord& record, const std::optional<Sighting>& sighting);
@@ -118,7 +118,7 @@ private:
     // whether sightings beside it stand for it.
     std::optional<Sighting> m_recordPathPoint;
     // Likewise the last record's sighting, for outputs that take sightings,
-    // and its details, which the sightings beside it share.
+    // and the details of the last access point shown a sighting of.
     std::optional<Sighting> m_recordSighting;
     ApDetails m_sightingDetails;
     std::size_t m_excludedCount = 0;

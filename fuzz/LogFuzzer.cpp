@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace tarnivo;
@@ -73,6 +74,7 @@ struct LogRead {
     std::vector<ApRecord> records;
     std::vector<std::string> events;
     std::vector<std::string> faults;
+    std::unordered_set<std::string> macsHanded; // of the records
 };
 
 LogRead read(const LogFormatReader& reader, std::string_view bytes, std::size_t pieceBytes)
@@ -80,11 +82,13 @@ LogRead read(const LogFormatReader& reader, std::string_view bytes, std::size_t 
     LogRead read;
     const ReadTargets targets {[&](ApRecord& record) {
                                    read.records.push_back(record);
+                                   read.macsHanded.insert(record.details.mac);
                                    read.events.push_back("record " + record.Latitude + ' ' + record.Longitude + ' ' +
                                        record.Ssid + ' ' + record.MacText);
                                },
-        [&](const std::string& mac, const Sighting& sighting) {
-            if (read.records.empty() || read.records.back().details.mac != mac)
+        [&](const ApDetails& accessPoint, const Sighting& sighting) {
+            const std::string& mac = accessPoint.mac;
+            if (read.macsHanded.count(mac) == 0)
                 read.faults.push_back("a sighting of " + mac + " follows no record of its access point");
             read.events.push_back("sighting " + mac + ' ' + std::to_string(sighting.place.latitude) + ' ' +
                 std::to_string(sighting.place.longitude) + ' ' + std::to_string(sighting.signalDbm.value_or(0)));

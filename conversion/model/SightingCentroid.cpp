@@ -1,11 +1,35 @@
 #include "conversion/model/SightingCentroid.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarnivo {
 
-double milliwattsOf(int dBm) { return std::pow(10.0, dBm / 10.0); }
+namespace {
+
+// The signals that receivers report, from the faintest to the loudest.
+constexpr int kFaintestDbm = -150;
+constexpr int kLoudestDbm = 30;
+
+double powerOf(int dBm) { return std::pow(10.0, dBm / 10.0); }
+
+} // namespace
+
+double milliwattsOf(int dBm)
+{
+    // Signals are whole dBm in a narrow range, so their powers are worked
+    // out once: pow() cost as much as the rest of placing a sighting.
+    static const std::array<double, kLoudestDbm - kFaintestDbm + 1> kPowers = [] {
+        std::array<double, kLoudestDbm - kFaintestDbm + 1> powers {};
+        for (int dBm = kFaintestDbm; dBm <= kLoudestDbm; ++dBm)
+            powers[dBm - kFaintestDbm] = powerOf(dBm);
+        return powers;
+    }();
+    if (dBm < kFaintestDbm || dBm > kLoudestDbm)
+        return powerOf(dBm);
+    return kPowers[dBm - kFaintestDbm];
+}
 
 void SightingCentroid::add(const Sighting& sighting)
 {

@@ -21,9 +21,10 @@ namespace tarnivo {
 // caller's.
 using RecordTaker = std::function<void(ApRecord&)>;
 // Each sighting of an access point with a fix, where a log keeps them,
-// handed after the access point's record; mac is as the record has it
-// (ApDetails::mac).
-using SightingTaker = std::function<void(const std::string& mac, const Sighting& sighting)>;
+// handed after the access point's record, though not always right after
+// it: a log may give its access points' sightings mixed, as they were
+// heard. accessPoint holds the details as the record has them.
+using SightingTaker = std::function<void(const ApDetails& accessPoint, const Sighting& sighting)>;
 // Each point of the drive's own track, where a log keeps one apart from its
 // sightings (Kismet's GPS snapshots), handed before the log's records.
 using TrackTaker = std::function<void(const Sighting& point)>;

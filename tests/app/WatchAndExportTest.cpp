@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -141,11 +142,16 @@ TEST_F(WatchAndExport, RefusesAnExportItDoesNotKnow)
 
 // Where a log keeps each sighting apart from its access points, as Kismet's
 // packets, those are the sightings, and the record that sums them up is
-// none; merging records changes nothing of them.
+// none; merging records changes nothing of them. Each names its access
+// point, though the log mixes the access points' packets.
 TEST_F(WatchAndExport, TakesTheSightingsALogKeeps)
 {
     const std::string log = path("Kismet-20231114-22-13-20-1.kismet");
-    writeTestFile(log, kismetTestLogBytes(kismetSampleLog(10)));
+    KismetTestLog mixed = kismetSampleLog(10);
+    // Free Wi-Fi's first packet first, its second after the others'.
+    std::rotate(mixed.packets.begin(), mixed.packets.begin() + 6, mixed.packets.begin() + 7);
+    ASSERT_EQ(mixed.packets.front().transmac, kKismetOpenMac);
+    writeTestFile(log, kismetTestLogBytes(mixed));
     for (const char* mode : {"--details", "--one-per-ap"}) {
         ASSERT_EQ(convert({mode, "--export", "sightings", log, "-o", path("out")}).status, 0);
         const std::string sightings = output("sightings.geojsonl");

@@ -70,8 +70,13 @@ bool KismetDevices::read(
 
 KismetAccessPoint* KismetDevices::find(std::string_view devmac)
 {
-    const auto found = m_indexByDevmac.find(std::string(devmac));
-    return found == m_indexByDevmac.end() ? nullptr : &m_accessPoints[found->second];
+    // A transmitter's packets often come in runs.
+    if (devmac == m_lastDevmac)
+        return m_lastFound;
+    const auto found = m_indexByDevmac.find(devmac);
+    m_lastDevmac = devmac;
+    m_lastFound = found == m_indexByDevmac.end() ? nullptr : &m_accessPoints[found->second];
+    return m_lastFound;
 }
 
 bool KismetDevices::countOthers(SqliteReader& database, bool bluetoothRead, LogReadCounts& counts, std::string& error)

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct KismetAccessPoint {
     std::string devmac; // as the log writes it, the key its packets name it by
     ApDetails details;
     KismetPlacement placement; // by its packets with a position
+    bool handed = false; // on, before its first sighting
 };
 
 /* The devices of a .kismet log: its access points (devices of type
@@ -48,7 +50,12 @@ private:
         SqliteReader& database, const KismetSchema& schema, LogReadCounts& counts, std::string& error);
 
     std::vector<KismetAccessPoint> m_accessPoints;
-    std::unordered_map<std::string, std::size_t> m_indexByDevmac;
+    // Keys view the access points' own devmac, so that a packet's
+    // transmitter is looked up without a copy.
+    std::unordered_map<std::string_view, std::size_t> m_indexByDevmac;
+    // The last address looked up, and what it found.
+    std::string m_lastDevmac;
+    KismetAccessPoint* m_lastFound = nullptr;
 };
 
 // What selects a log's access points among its devices.

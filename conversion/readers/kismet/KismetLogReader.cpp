@@ -7,8 +7,6 @@
 #include "conversion/readers/kismet/KismetPackets.h"
 #include "conversion/readers/kismet/KismetTrack.h"
 
-#include <vector>
-
 namespace tarnivo {
 
 namespace {
@@ -21,10 +19,6 @@ std::string integrityProblem(SqliteReader& database)
         return check.error().empty() ? "it gives no answer to a check" : check.error();
     return check.text(0) == "ok" ? std::string() : std::string(check.text(0));
 }
-
-// The most sightings of one access point held in memory at once: a few
-// megabytes, more than a drive past it gives.
-constexpr std::size_t kMostHeldSightings = std::size_t(1) << 16;
 
 void addNote(LogReadCounts& counts, const std::string& note)
 {
@@ -76,7 +70,7 @@ private:
                 m_counts.tally({"Wi-Fi access point", "Wi-Fi access points", m_devices.accessPoints().size(), false});
             return true;
         }
-        const bool read = m_targets.takeSighting ? handGrouped(error) : handPlaced(error);
+        const bool read = handAccessPoints(error);
         for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
             if (accessPoint.placement.centroid.count() == 0)
                 m_counts.leaveOutWithoutFix("access point without a fix", "access points without a fix");
@@ -84,82 +78,46 @@ private:
         return read;
     }
 
-    // Without sightings wanted: one pass, in no order, places every access
-    // point, and then each placed one is handed on.
-    bool handPlaced(std::string& error)
+    // A pass over the packets places every access point. Without
+    // sightings wanted, each placed one is then handed on; with them, a
+    // second pass hands each packet of an access point as its sighting,
+    // after the access point itself at its first. Two passes in the order
+    // logged cost less than one that SQLite sorts by transmitter, and keep
+    // memory flat in the number of packets.
+    bool handAccessPoints(std::string& error)
     {
-        const bool read = readKismetSightings(
-            m_database, m_schema, false, {},
+        const bool placed = readKismetSightings(
+            m_database, m_schema,
             [this](std::string_view transmac, const Sighting& sighting) {
                 if (KismetAccessPoint* accessPoint = m_devices.find(transmac))
                     accessPoint->placement.add(sighting);
             },
             error);
-        if (!read)
-            return false;
-        for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
-            if (accessPoint.placement.centroid.count() != 0)
-                hand(accessPoint);
+        if (!m_targets.takeSighting) {
+            for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
+                if (accessPoint.placement.centroid.count() != 0)
+                    hand(accessPoint);
+            }
+            return placed;
         }
-        return true;
-    }
-
-    // With sightings wanted: one pass over the packets, access point by
-    // access point. Each one's sightings are held until its last, so that
-    // its record, placed from them, goes first; one heard more often than
-    // memory should hold is placed by a pass of its own over its packets.
-    bool handGrouped(std::string& error)
-    {
-        KismetAccessPoint* current = nullptr;
-        bool handed = false;
-        const auto finishAccessPoint = [&] {
-            if (current && !handed)
-                handHeld(*current);
-        };
-        const bool read = readKismetSightings(
-            m_database, m_schema, true, {},
-            [&](std::string_view transmac, const Sighting& sighting) {
-                if (!current || current->devmac != transmac) {
-                    finishAccessPoint();
-                    current = m_devices.find(transmac);
-                    handed = false;
-                    if (!current)
-                        return;
+        std::string sightingsError;
+        const bool handed = readKismetSightings(
+            m_database, m_schema,
+            [this](std::string_view transmac, const Sighting& sighting) {
+                KismetAccessPoint* accessPoint = m_devices.find(transmac);
+                // One met past where the first pass stopped has no place.
+                if (!accessPoint || accessPoint->placement.centroid.count() == 0)
+                    return;
+                if (!accessPoint->handed) {
+                    hand(*accessPoint);
+                    accessPoint->handed = true;
                 }
-                if (handed)
-                    return m_targets.takeSighting(current->details.mac, sighting);
-                current->placement.add(sighting);
-                m_held.push_back(sighting);
-                if (m_held.size() >= kMostHeldSightings) {
-                    placeAlone(*current);
-                    handHeld(*current);
-                    handed = true;
-                }
+                m_targets.takeSighting(accessPoint->details, sighting);
             },
-            error);
-        finishAccessPoint();
-        return read;
-    }
-
-    // Places an access point from all its packets, read apart; on an error
-    // there, from those read.
-    void placeAlone(KismetAccessPoint& accessPoint)
-    {
-        accessPoint.placement = KismetPlacement();
-        std::string ignored;
-        readKismetSightings(
-            m_database, m_schema, false, accessPoint.devmac,
-            [&accessPoint](std::string_view, const Sighting& sighting) { accessPoint.placement.add(sighting); },
-            ignored);
-    }
-
-    // Hands the access point on, then the sightings held of it.
-    void handHeld(const KismetAccessPoint& accessPoint)
-    {
-        hand(accessPoint);
-        for (const Sighting& sighting : m_held)
-            m_targets.takeSighting(accessPoint.details.mac, sighting);
-        m_held.clear();
+            sightingsError);
+        if (placed && !handed)
+            error = sightingsError;
+        return placed && handed;
     }
 
     void hand(const KismetAccessPoint& accessPoint)
@@ -181,7 +139,6 @@ private:
     KismetSchema m_schema;
     KismetDevices m_devices;
     ApRecord m_record;
-    std::vector<Sighting> m_held;
 };
 
 } // namespace

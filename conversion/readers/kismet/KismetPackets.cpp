@@ -15,27 +15,14 @@ constexpr double kIntegerDegreesScale = 1e-5;
 constexpr std::int64_t kWeakestDbm = -150;
 constexpr std::int64_t kStrongestDbm = 30;
 
-// The access points' addresses are gathered once into SQLite's index of an
-// IN list, in memory and of the access points' size, whatever the number
-// of packets; each packet's transmitter is then one look-up in it, where a
-// look-up in Kismet's own index of devices would also read the device's
-// row for its type.
-std::string sightingStatement(const KismetSchema& schema, bool grouped, bool oneTransmac)
+// Every Wi-Fi packet with a position, in the order logged: the caller
+// tells by its transmitter whether an access point sent it, a look-up in
+// memory, where SQLite would look each packet's transmitter up in an index
+// of its own; and no sort, which would cost more than a second pass.
+std::string sightingStatement(const KismetSchema& schema)
 {
-    std::string sql = "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
-        schema.packetColumnOrNull("ts_sec") +
-        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0) AND transmac IN (SELECT devmac FROM "
-        "devices WHERE phyname = 'IEEE802.11' AND type = 'Wi-Fi AP')";
-    if (oneTransmac)
-        sql += " AND transmac = ?";
-    if (grouped) {
-        sql += " ORDER BY transmac";
-        for (const char* time : {"ts_sec", "ts_usec"}) {
-            if (schema.hasPacketColumn(time))
-                sql += std::string(", ") + time;
-        }
-    }
-    return sql;
+    return "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
+        schema.packetColumnOrNull("ts_sec") + " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0)";
 }
 
 bool isPosition(double latitude, double longitude)
@@ -46,12 +33,10 @@ bool isPosition(double latitude, double longitude)
 
 } // namespace
 
-bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, bool grouped,
-    std::string_view onlyTransmac, const TakePacketSighting& take, std::string& error)
+bool readKismetSightings(
+    SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take, std::string& error)
 {
-    SqliteReader::Rows rows = onlyTransmac.empty()
-        ? database.rows(sightingStatement(schema, grouped, false))
-        : database.rows(sightingStatement(schema, grouped, true), {onlyTransmac});
+    SqliteReader::Rows rows = database.rows(sightingStatement(schema));
     return readKismetSightingRows(rows, schema, take, error);
 }
 

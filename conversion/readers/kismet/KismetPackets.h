@@ -12,16 +12,6 @@
 
 namespace tarnivo {
 
-/* The packets of a .kismet log that an access point transmitted (transmac)
- * with a position, each a sighting of it: where the scanner was, the
- * signal it heard (0 is none) and when. A position of 0/0 is no fix.
- *
- * One statement steps over them, asking only for the columns a sighting
- * needs and never for the packet itself, so memory stays the same however
- * many packets the log holds. Grouped, they come access point by access
- * point in the order of their addresses, each in time order; SQLite sorts
- * them in its own temporary files.
- */
 // Where a transmitter's sightings place it: their power-weighted centroid,
 // and the strongest signal among them.
 struct KismetPlacement {
@@ -38,11 +28,19 @@ struct KismetPlacement {
 
 using TakePacketSighting = std::function<void(std::string_view transmac, const Sighting& sighting)>;
 
+/* The Wi-Fi packets of a .kismet log with a position, each a sighting of
+ * its transmitter (transmac), an access point or not: where the scanner
+ * was, the signal it heard (0 is none) and when. A position of 0/0 is no
+ * fix.
+ *
+ * One statement steps over them in the order logged, asking only for the
+ * columns a sighting needs and never for the packet itself, so memory
+ * stays the same however many packets the log holds.
+ */
 // False, with error, when the packets cannot be read to their end; those
-// before were taken. onlyTransmac, when not empty, reads the packets of
-// that access point alone.
-bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, bool grouped,
-    std::string_view onlyTransmac, const TakePacketSighting& take, std::string& error);
+// before were taken.
+bool readKismetSightings(
+    SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take, std::string& error);
 
 // The sightings of rows of (address, lat, lon, signal, ts_sec), as the
 // packets' and the data's rows give them, read by the same rules.

@@ -175,7 +175,7 @@ private:
         ++m_counts.records;
         m_targets.takeRecord(record);
         if (m_targets.takeSighting)
-            handSightings(entry, record.details.mac);
+            handSightings(entry, record.details);
     }
 
     static void fillDetails(const Ns1Entry& entry, ApDetails& details)
@@ -197,12 +197,12 @@ private:
         details.scannerName = exportTextAsUtf8(entry.name);
     }
 
-    void handSightings(const Ns1Entry& entry, const std::string& mac) const
+    void handSightings(const Ns1Entry& entry, const ApDetails& accessPoint) const
     {
         for (const Ns1Sample& sample : entry.samples) {
             if (!sample.fix || !isPosition(sample.fix->latitude, sample.fix->longitude))
                 continue;
-            m_targets.takeSighting(mac,
+            m_targets.takeSighting(accessPoint,
                 Sighting {{sample.fix->latitude, sample.fix->longitude}, sample.signalDbm,
                     unixSecondsOfFiletime(sample.time)});
         }

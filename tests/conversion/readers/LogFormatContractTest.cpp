@@ -142,8 +142,8 @@ ReadTargets targetsInto(Handed& handed)
                 handed.records.push_back(record);
                 handed.events.push_back("record " + everythingRead(record));
             },
-        [&handed](const std::string& mac, const Sighting& sighting) {
-            handed.sightings.push_back(sightingText(mac, sighting));
+        [&handed](const ApDetails& accessPoint, const Sighting& sighting) {
+            handed.sightings.push_back(sightingText(accessPoint.mac, sighting));
             handed.events.push_back("sighting " + handed.sightings.back());
         },
         {}};

@@ -46,8 +46,8 @@ ReadTargets targetsInto(KismetRead& read)
                     (d.channel ? std::to_string(*d.channel) : "-") + " sig " +
                     (d.signalDbm ? std::to_string(*d.signalDbm) : "-") + ' ' + d.firstSeen + ' ' + d.lastSeen);
             },
-        [&read](const std::string& mac, const Sighting& sighting) {
-            read.sightings.push_back(mac + ' ' + placedCoordinateText(sighting.place.latitude) + ' ' +
+        [&read](const ApDetails& accessPoint, const Sighting& sighting) {
+            read.sightings.push_back(accessPoint.mac + ' ' + placedCoordinateText(sighting.place.latitude) + ' ' +
                 placedCoordinateText(sighting.place.longitude) + ' ' +
                 (sighting.signalDbm ? std::to_string(*sighting.signalDbm) : "-") + ' ' +
                 (sighting.time ? std::to_string(*sighting.time) : "-"));
@@ -146,9 +146,9 @@ TEST(KismetLog, WithoutSightingsWantedHandsTheSameRecords)
             "-33.8689000 151.2094000 00:11:22:33:44:02", "40.7000000 -74.0100000 00:11:22:33:44:03"}));
 }
 
-// An access point heard more often than its sightings are held in memory
-// (a log of a scanner parked beside it) is placed alike, and all its
-// sightings still come after its record.
+// An access point heard for hours (a log of a scanner parked beside it) is
+// placed alike with sightings wanted or not, and all its sightings come
+// after its record.
 TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
 {
     KismetTestLog log = kismetSampleLog(9);
@@ -166,6 +166,38 @@ TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
     EXPECT_NE(withoutSightings[2], "40.7000000 -74.0100000");
     EXPECT_EQ(read.sightings.size(), 5u + 70'002u);
     EXPECT_EQ(read.sightings.back().substr(0, 17), kKismetOpenMac);
+}
+
+// Packets come as they were heard, the access points' mixed: each access
+// point is still placed from all its packets and handed before the first
+// of its sightings, which keep the order logged.
+TEST(KismetLog, HandsMixedPacketsInTheOrderLoggedAfterTheirAccessPoint)
+{
+    KismetTestLog log = kismetSampleLog(9);
+    log.packets = {{1'700'000'010, "IEEE802.11", kKismetCafeMac, 51.5, -0.12, -50},
+        {1'700'000'011, "IEEE802.11", kKismetOpenMac, 40.7, -74.01, -65},
+        {1'700'000'012, "IEEE802.11", kKismetClientMac, 51.6, -0.2, -40},
+        {1'700'000'020, "IEEE802.11", kKismetCafeMac, 51.50002, -0.12002, -50},
+        {1'700'000'021, "IEEE802.11", kKismetHiddenMac, -33.8688, 151.2093, -70},
+        {1'700'000'022, "IEEE802.11", kKismetOpenMac, 40.7, -74.01, -66},
+        {1'700'000'030, "IEEE802.11", kKismetCafeMac, 51.50001, -0.12001, 0},
+        {1'700'000'031, "IEEE802.11", kKismetHiddenMac, -33.869, 151.2095, -70}};
+    const std::string bytes = kismetTestLogBytes(log);
+
+    std::vector<std::string> events;
+    readLog(bytes,
+        {[&events](ApRecord& record) { events.push_back("record " + record.details.mac); },
+            [&events](const ApDetails& accessPoint, const Sighting& sighting) {
+                events.push_back(accessPoint.mac + " at " + std::to_string(sighting.time.value_or(0)));
+            },
+            {}});
+    EXPECT_EQ(events,
+        (std::vector<std::string> {"record 00:11:22:33:44:01", "00:11:22:33:44:01 at 1700000010",
+            "record 00:11:22:33:44:03", "00:11:22:33:44:03 at 1700000011", "00:11:22:33:44:01 at 1700000020",
+            "record 00:11:22:33:44:02", "00:11:22:33:44:02 at 1700000021", "00:11:22:33:44:03 at 1700000022",
+            "00:11:22:33:44:01 at 1700000030", "00:11:22:33:44:02 at 1700000031"}));
+    EXPECT_EQ(
+        readBytes(bytes).records, (std::vector<std::string> {kSampleRecords[0], kSampleRecords[2], kSampleRecords[1]}));
 }
 
 // Asked for, a Bluetooth device is a record of its own layer, placed from

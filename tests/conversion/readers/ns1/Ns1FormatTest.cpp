@@ -78,8 +78,8 @@ Read readNs1(const std::string& bytes)
 {
     Read read;
     const ReadTargets targets {[&](ApRecord& record) { read.events.push_back("record " + recordText(record)); },
-        [&](const std::string& mac, const Sighting& s) {
-            read.events.push_back("sighting " + mac + ' ' + std::to_string(s.place.latitude) + ' ' +
+        [&](const ApDetails& accessPoint, const Sighting& s) {
+            read.events.push_back("sighting " + accessPoint.mac + ' ' + std::to_string(s.place.latitude) + ' ' +
                 std::to_string(s.place.longitude) + ' ' + std::to_string(s.signalDbm.value_or(0)) + " at " +
                 (s.time ? std::to_string(*s.time) : "-"));
         },
