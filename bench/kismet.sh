@@ -3,7 +3,8 @@
 # 1M) beside the same sightings as a WiGLE CSV, with and without
 # --one-per-ap, and prints wall time and peak memory and the ratios of the
 # log's figures to the CSV's; then a log of a tenth of the packets, whose
-# peak memory should be the same. Best of three each, the two formats taken
+# peak memory should be the same without --one-per-ap (with it, every
+# sighting is kept for placing, as for any log). Best of three each, the two formats taken
 # in turns, so that a busy machine weighs on both alike; the load is
 # printed with the figures.
 #   bench/kismet.sh [PACKETS]

@@ -99,7 +99,8 @@ ReadTargets Conversion::readTargets(ConversionProgress* progress)
             takeSighting(accessPoint, sighting);
         };
     return {numberingRecords([this](ApRecord& record) { take(record); }), std::move(sightings),
-        progressReporter(progress), m_layers, [this](const Sighting& point) { takeTrackPoint(point); }};
+        progressReporter(progress), m_layers, [this](const Sighting& point) { takeTrackPoint(point); },
+        m_onePerAccessPoint.has_value()};
 }
 
 void Conversion::takeTrackPoint(const Sighting& point)

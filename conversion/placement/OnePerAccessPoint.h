@@ -2,9 +2,9 @@
 
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/Sighting.h"
+#include "conversion/model/SightingLists.h"
 #include "conversion/placement/PackedRecords.h"
 #include "conversion/placement/Placement.h"
-#include "conversion/placement/SightingLists.h"
 #include "conversion/placement/TransmitterIndex.h"
 
 #include <cstddef>

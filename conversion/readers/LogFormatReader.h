@@ -40,6 +40,10 @@ struct ReadTargets {
     ReadProgress progress;
     LayerSet layers = LayerSet::wifiOnly();
     TrackTaker takeTrackPoint {};
+    // Whether the sightings' taker keeps them all until the end, as it does
+    // when records are merged into one per access point: a reader may then
+    // keep them too, where that spares it reading its log twice.
+    bool sightingsKept = false;
 };
 
 // One read of one log, fed its bytes in order.

@@ -2,10 +2,13 @@
 
 #include "conversion/model/CoordinateText.h"
 #include "conversion/model/RecordFields.h"
+#include "conversion/model/SightingLists.h"
 #include "conversion/readers/kismet/KismetBluetooth.h"
 #include "conversion/readers/kismet/KismetDevices.h"
 #include "conversion/readers/kismet/KismetPackets.h"
 #include "conversion/readers/kismet/KismetTrack.h"
+
+#include <vector>
 
 namespace tarnivo {
 
@@ -79,24 +82,36 @@ private:
     }
 
     // A pass over the packets places every access point. Without
-    // sightings wanted, each placed one is then handed on; with them, a
-    // second pass hands each packet of an access point as its sighting,
-    // after the access point itself at its first. Two passes in the order
-    // logged cost less than one that SQLite sorts by transmitter, and keep
-    // memory flat in the number of packets.
+    // sightings wanted, each placed one is then handed on. With them, each
+    // placed one goes before its sightings: from the first pass, when the
+    // taker keeps every sighting anyway; else from a second pass, each
+    // access point before its first sighting. Passes in the order logged
+    // cost less than one that SQLite sorts by transmitter, and the second
+    // keeps memory flat in the number of packets.
     bool handAccessPoints(std::string& error)
     {
+        std::vector<KismetAccessPoint>& accessPoints = m_devices.accessPoints();
+        const bool keep = m_targets.takeSighting && m_targets.sightingsKept;
+        SightingLists kept;
         const bool placed = readKismetSightings(
             m_database, m_schema,
-            [this](std::string_view transmac, const Sighting& sighting) {
-                if (KismetAccessPoint* accessPoint = m_devices.find(transmac))
+            [&](std::string_view transmac, const Sighting& sighting) {
+                if (KismetAccessPoint* accessPoint = m_devices.find(transmac)) {
                     accessPoint->placement.add(sighting);
+                    if (keep)
+                        kept.add(static_cast<std::size_t>(accessPoint - accessPoints.data()), sighting);
+                }
             },
             error);
-        if (!m_targets.takeSighting) {
-            for (const KismetAccessPoint& accessPoint : m_devices.accessPoints()) {
-                if (accessPoint.placement.centroid.count() != 0)
-                    hand(accessPoint);
+        if (!m_targets.takeSighting || keep) {
+            std::vector<Sighting> sightings;
+            for (std::size_t i = 0; i < accessPoints.size(); ++i) {
+                if (accessPoints[i].placement.centroid.count() == 0)
+                    continue;
+                hand(accessPoints[i]);
+                kept.collect(i, sightings);
+                for (const Sighting& sighting : sightings)
+                    m_targets.takeSighting(accessPoints[i].details, sighting);
             }
             return placed;
         }

@@ -170,8 +170,9 @@ TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
 
 // Packets come as they were heard, the access points' mixed: each access
 // point is still placed from all its packets and handed before the first
-// of its sightings, which keep the order logged.
-TEST(KismetLog, HandsMixedPacketsInTheOrderLoggedAfterTheirAccessPoint)
+// of its sightings, which keep the order logged; or, where the taker keeps
+// every sighting anyway, right before all of its own.
+TEST(KismetLog, HandsMixedPacketsAfterTheirAccessPoint)
 {
     KismetTestLog log = kismetSampleLog(9);
     log.packets = {{1'700'000'010, "IEEE802.11", kKismetCafeMac, 51.5, -0.12, -50},
@@ -183,21 +184,33 @@ TEST(KismetLog, HandsMixedPacketsInTheOrderLoggedAfterTheirAccessPoint)
         {1'700'000'030, "IEEE802.11", kKismetCafeMac, 51.50001, -0.12001, 0},
         {1'700'000'031, "IEEE802.11", kKismetHiddenMac, -33.869, 151.2095, -70}};
     const std::string bytes = kismetTestLogBytes(log);
-
-    std::vector<std::string> events;
-    readLog(bytes,
-        {[&events](ApRecord& record) { events.push_back("record " + record.details.mac); },
+    const auto eventsOfRead = [&bytes](bool sightingsKept) {
+        std::vector<std::string> events;
+        ReadTargets targets {[&events](ApRecord& record) {
+                                 events.push_back(
+                                     "record " + record.Latitude + ' ' + record.Longitude + ' ' + record.details.mac);
+                             },
             [&events](const ApDetails& accessPoint, const Sighting& sighting) {
                 events.push_back(accessPoint.mac + " at " + std::to_string(sighting.time.value_or(0)));
             },
-            {}});
-    EXPECT_EQ(events,
-        (std::vector<std::string> {"record 00:11:22:33:44:01", "00:11:22:33:44:01 at 1700000010",
-            "record 00:11:22:33:44:03", "00:11:22:33:44:03 at 1700000011", "00:11:22:33:44:01 at 1700000020",
-            "record 00:11:22:33:44:02", "00:11:22:33:44:02 at 1700000021", "00:11:22:33:44:03 at 1700000022",
-            "00:11:22:33:44:01 at 1700000030", "00:11:22:33:44:02 at 1700000031"}));
-    EXPECT_EQ(
-        readBytes(bytes).records, (std::vector<std::string> {kSampleRecords[0], kSampleRecords[2], kSampleRecords[1]}));
+            {}};
+        targets.sightingsKept = sightingsKept;
+        readLog(bytes, targets);
+        return events;
+    };
+
+    EXPECT_EQ(eventsOfRead(false),
+        (std::vector<std::string> {"record 51.5000100 -0.1200100 00:11:22:33:44:01", "00:11:22:33:44:01 at 1700000010",
+            "record 40.7000000 -74.0100000 00:11:22:33:44:03", "00:11:22:33:44:03 at 1700000011",
+            "00:11:22:33:44:01 at 1700000020", "record -33.8689000 151.2094000 00:11:22:33:44:02",
+            "00:11:22:33:44:02 at 1700000021", "00:11:22:33:44:03 at 1700000022", "00:11:22:33:44:01 at 1700000030",
+            "00:11:22:33:44:02 at 1700000031"}));
+    EXPECT_EQ(eventsOfRead(true),
+        (std::vector<std::string> {"record 51.5000100 -0.1200100 00:11:22:33:44:01", "00:11:22:33:44:01 at 1700000010",
+            "00:11:22:33:44:01 at 1700000020", "00:11:22:33:44:01 at 1700000030",
+            "record -33.8689000 151.2094000 00:11:22:33:44:02", "00:11:22:33:44:02 at 1700000021",
+            "00:11:22:33:44:02 at 1700000031", "record 40.7000000 -74.0100000 00:11:22:33:44:03",
+            "00:11:22:33:44:03 at 1700000011", "00:11:22:33:44:03 at 1700000022"}));
 }
 
 // Asked for, a Bluetooth device is a record of its own layer, placed from

@@ -1,4 +1,4 @@
-#include "conversion/placement/SightingLists.h"
+#include "conversion/model/SightingLists.h"
 
 namespace tarnivo {
 
