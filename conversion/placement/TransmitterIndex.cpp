@@ -25,27 +25,23 @@ std::string textKey(std::string_view mac, Layer layer)
 
 std::pair<std::size_t, bool> TransmitterIndex::findOrAdd(std::string_view mac, Layer layer, std::size_t next)
 {
-    if (const std::optional<std::uint64_t> key = addressKey(mac, layer)) {
-        const auto [entry, added] = m_byAddress.try_emplace(*key, next);
-        return {entry->second, added};
-    }
+    if (const std::optional<std::uint64_t> key = addressKey(mac, layer))
+        return m_byAddress.findOrAdd(*key, next);
     const auto [entry, added] = m_byText.try_emplace(textKey(mac, layer), next);
     return {entry->second, added};
 }
 
 std::optional<std::size_t> TransmitterIndex::find(std::string_view mac, Layer layer) const
 {
-    if (const std::optional<std::uint64_t> key = addressKey(mac, layer)) {
-        const auto entry = m_byAddress.find(*key);
-        return entry == m_byAddress.end() ? std::nullopt : std::optional<std::size_t>(entry->second);
-    }
+    if (const std::optional<std::uint64_t> key = addressKey(mac, layer))
+        return m_byAddress.find(*key);
     const auto entry = m_byText.find(textKey(mac, layer));
     return entry == m_byText.end() ? std::nullopt : std::optional<std::size_t>(entry->second);
 }
 
 void TransmitterIndex::clear()
 {
-    m_byAddress = {};
+    m_byAddress.clear();
     m_byText = {};
 }
 

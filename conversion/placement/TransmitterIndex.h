@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/model/Layer.h"
+#include "conversion/placement/AddressSlots.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     void clear();
 
 private:
-    std::unordered_map<std::uint64_t, std::size_t> m_byAddress;
+    AddressSlots m_byAddress;
     std::unordered_map<std::string, std::size_t> m_byText;
 };
 
