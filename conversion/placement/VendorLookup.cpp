@@ -24,38 +24,28 @@ const char* nameIn(const std::uint64_t* table, std::size_t count, int bits, cons
     return kOuiNames + (*found & ((std::uint64_t(1) << kOffsetBits) - 1));
 }
 
-} // namespace
-
-std::string_view vendorOf(std::string_view mac)
+// The maker named for the longest registered prefix of the address: a
+// block of a 36-bit or 28-bit prefix lies within some maker's 24-bit one.
+std::string_view vendorOfAddress(const MacAddress& address)
 {
-    const std::optional<MacAddress> address = MacAddress::parse(mac);
-    if (!address || address->isLocallyAdministered())
-        return {};
-    for (const char* name : {nameIn(kOuiPrefixes36, kOuiPrefixes36Count, 36, *address),
-             nameIn(kOuiPrefixes28, kOuiPrefixes28Count, 28, *address),
-             nameIn(kOuiPrefixes24, kOuiPrefixes24Count, 24, *address)}) {
-        if (name)
-            return name;
-    }
+    if (const char* name = nameIn(kOuiPrefixes36, kOuiPrefixes36Count, 36, address))
+        return name;
+    if (const char* name = nameIn(kOuiPrefixes28, kOuiPrefixes28Count, 28, address))
+        return name;
+    if (const char* name = nameIn(kOuiPrefixes24, kOuiPrefixes24Count, 24, address))
+        return name;
     return {};
 }
 
-bool isRandomMac(std::string_view mac)
-{
-    const std::optional<MacAddress> address = MacAddress::parse(mac);
-    return address && address->isLocallyAdministered();
-}
+} // namespace
 
 void identifyVendor(ApDetails& details)
 {
-    if (details.lowEnergy) {
-        const std::optional<MacAddress> address = MacAddress::parse(details.mac);
-        details.randomMac = address && (address->isLocallyAdministered() || address->isRandomLowEnergy());
-    } else {
-        details.randomMac = isRandomMac(details.mac);
-    }
+    const std::optional<MacAddress> address = MacAddress::parse(details.mac);
+    details.randomMac =
+        address && (address->isLocallyAdministered() || (details.lowEnergy && address->isRandomLowEnergy()));
     // A random address names no maker, whatever prefix it happens to have.
-    details.vendor = details.randomMac ? std::string_view() : vendorOf(details.mac);
+    details.vendor = !address || details.randomMac ? std::string_view() : vendorOfAddress(*address);
 }
 
 } // namespace tarnivo
