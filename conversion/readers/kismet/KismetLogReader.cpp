@@ -8,6 +8,8 @@
 #include "conversion/readers/kismet/KismetPackets.h"
 #include "conversion/readers/kismet/KismetTrack.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace tarnivo {
@@ -92,6 +94,7 @@ private:
     {
         std::vector<KismetAccessPoint>& accessPoints = m_devices.accessPoints();
         const bool keep = m_targets.takeSighting && m_targets.sightingsKept;
+        const int passes = m_targets.takeSighting && !keep ? 2 : 1;
         SightingLists kept;
         const bool placed = readKismetSightings(
             m_database, m_schema,
@@ -102,7 +105,7 @@ private:
                         kept.add(static_cast<std::size_t>(accessPoint - accessPoints.data()), sighting);
                 }
             },
-            error);
+            passProgress(0, passes), error);
         if (!m_targets.takeSighting || keep) {
             std::vector<Sighting> sightings;
             for (std::size_t i = 0; i < accessPoints.size(); ++i) {
@@ -129,10 +132,27 @@ private:
                 }
                 m_targets.takeSighting(accessPoint->details, sighting);
             },
-            sightingsError);
+            passProgress(1, passes), sightingsError);
         if (placed && !handed)
             error = sightingsError;
         return placed && handed;
+    }
+
+    // Tells how far pass `pass` (from 0) of `passes` over the packets has
+    // come, as a share of them all, by rowid.
+    PacketProgress passProgress(int pass, int passes)
+    {
+        if (!m_targets.progress)
+            return {};
+        if (pass == 0)
+            m_lastPacket = lastKismetPacket(m_database);
+        if (m_lastPacket <= 0)
+            return {};
+        return [this, pass, passes](std::int64_t rowid) {
+            const auto last = static_cast<std::size_t>(m_lastPacket);
+            const auto done = static_cast<std::size_t>(std::clamp<std::int64_t>(rowid, 0, m_lastPacket));
+            m_targets.progress(static_cast<std::size_t>(pass) * last + done, static_cast<std::size_t>(passes) * last);
+        };
     }
 
     void hand(const KismetAccessPoint& accessPoint)
@@ -154,6 +174,7 @@ private:
     KismetSchema m_schema;
     KismetDevices m_devices;
     ApRecord m_record;
+    std::int64_t m_lastPacket = 0; // the last packet's rowid, for progress
 };
 
 } // namespace

@@ -14,6 +14,9 @@ constexpr double kIntegerDegreesScale = 1e-5;
 // every other sighting of its access point.
 constexpr std::int64_t kWeakestDbm = -150;
 constexpr std::int64_t kStrongestDbm = 30;
+// Often enough for a progress bar and for giving up at once, seldom enough
+// to cost nothing.
+constexpr std::size_t kRowsPerProgress = 4096;
 
 // Every Wi-Fi packet with a position, in the order logged: the caller
 // tells by its transmitter whether an access point sent it, a look-up in
@@ -22,7 +25,8 @@ constexpr std::int64_t kStrongestDbm = 30;
 std::string sightingStatement(const KismetSchema& schema)
 {
     return "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
-        schema.packetColumnOrNull("ts_sec") + " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0)";
+        schema.packetColumnOrNull("ts_sec") +
+        ", rowid FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0)";
 }
 
 bool isPosition(double latitude, double longitude)
@@ -33,19 +37,27 @@ bool isPosition(double latitude, double longitude)
 
 } // namespace
 
-bool readKismetSightings(
-    SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take, std::string& error)
+bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take,
+    const PacketProgress& progress, std::string& error)
 {
     SqliteReader::Rows rows = database.rows(sightingStatement(schema));
-    return readKismetSightingRows(rows, schema, take, error);
+    return readKismetSightingRows(rows, schema, take, error, progress);
 }
 
-bool readKismetSightingRows(
-    SqliteReader::Rows& rows, const KismetSchema& schema, const TakePacketSighting& take, std::string& error)
+std::int64_t lastKismetPacket(SqliteReader& database)
+{
+    SqliteReader::Rows last = database.rows("SELECT max(rowid) FROM packets");
+    return last.next() ? last.integer(0) : 0;
+}
+
+bool readKismetSightingRows(SqliteReader::Rows& rows, const KismetSchema& schema, const TakePacketSighting& take,
+    std::string& error, const PacketProgress& progress)
 {
     const double scale = schema.integerCoordinates ? kIntegerDegreesScale : 1;
     Sighting sighting;
-    while (rows.next()) {
+    for (std::size_t row = 1; rows.next(); ++row) {
+        if (progress && row % kRowsPerProgress == 0)
+            progress(rows.integer(5));
         sighting.place = {rows.real(1) * scale, rows.real(2) * scale};
         if (!rows.isNumber(1) || !rows.isNumber(2) || !isPosition(sighting.place.latitude, sighting.place.longitude))
             continue;

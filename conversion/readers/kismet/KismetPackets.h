@@ -5,6 +5,7 @@
 #include "conversion/readers/kismet/KismetSchema.h"
 #include "conversion/readers/kismet/SqliteReader.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct KismetPlacement {
 };
 
 using TakePacketSighting = std::function<void(std::string_view transmac, const Sighting& sighting)>;
+// How far a pass over the packets has come: the rowid of a packet read,
+// which grows with the log. It may throw, to give up.
+using PacketProgress = std::function<void(std::int64_t rowid)>;
 
 /* The Wi-Fi packets of a .kismet log with a position, each a sighting of
  * its transmitter (transmac), an access point or not: where the scanner
@@ -38,13 +42,17 @@ using TakePacketSighting = std::function<void(std::string_view transmac, const S
  * stays the same however many packets the log holds.
  */
 // False, with error, when the packets cannot be read to their end; those
-// before were taken.
-bool readKismetSightings(
-    SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take, std::string& error);
+// before were taken. progress, which may be empty, hears now and then.
+bool readKismetSightings(SqliteReader& database, const KismetSchema& schema, const TakePacketSighting& take,
+    const PacketProgress& progress, std::string& error);
+
+// The rowid of the log's last packet, where its passes end; 0 for none.
+std::int64_t lastKismetPacket(SqliteReader& database);
 
 // The sightings of rows of (address, lat, lon, signal, ts_sec), as the
-// packets' and the data's rows give them, read by the same rules.
-bool readKismetSightingRows(
-    SqliteReader::Rows& rows, const KismetSchema& schema, const TakePacketSighting& take, std::string& error);
+// packets' and the data's rows give them, read by the same rules; progress
+// hears the rows' sixth column, their rowid.
+bool readKismetSightingRows(SqliteReader::Rows& rows, const KismetSchema& schema, const TakePacketSighting& take,
+    std::string& error, const PacketProgress& progress = {});
 
 } // namespace tarnivo

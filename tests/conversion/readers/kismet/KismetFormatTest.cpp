@@ -168,6 +168,40 @@ TEST(KismetLog, PlacesAnAccessPointHeardForHoursAlike)
     EXPECT_EQ(read.sightings.back().substr(0, 17), kKismetOpenMac);
 }
 
+// A long log tells how far it has read, through both passes over its
+// packets, and stops where the one waiting gives up, leaving the log and
+// its folder as they were.
+TEST(KismetLog, TellsHowFarItHasReadAndStopsWhenGivenUp)
+{
+    KismetTestLog log = kismetSampleLog(9);
+    for (int i = 0; i < 20'000; ++i)
+        log.packets.push_back({1'700'001'000 + i, "IEEE802.11", kKismetOpenMac, 40.7, -74.01, -60});
+    const fs::path folder = scratchFolder();
+    const fs::path path = folder / "long.kismet";
+    writeTestFile(path.string(), kismetTestLogBytes(log));
+    const std::string before = readTestFile(path.string());
+
+    KismetRead read;
+    ReadTargets targets = targetsInto(read);
+    std::vector<std::pair<std::size_t, std::size_t>> heard;
+    targets.progress = [&heard](std::size_t done, std::size_t total) { heard.emplace_back(done, total); };
+    EXPECT_FALSE(readLogFile(path.string(), targets, read.counts));
+    ASSERT_GE(heard.size(), 8u);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].second, heard.front().second);
+        EXPECT_LE(heard[i].first, heard[i].second);
+        if (i > 0)
+            EXPECT_GT(heard[i].first, heard[i - 1].first);
+    }
+    EXPECT_GT(heard.back().first, heard.back().second * 9 / 10);
+
+    struct GivenUp { };
+    targets.progress = [](std::size_t, std::size_t) { throw GivenUp(); };
+    EXPECT_THROW(readLogFile(path.string(), targets, read.counts), GivenUp);
+    EXPECT_EQ(readTestFile(path.string()), before);
+    EXPECT_EQ(folderEntries(folder), std::vector<std::string> {"long.kismet"});
+}
+
 // Packets come as they were heard, the access points' mixed: each access
 // point is still placed from all its packets and handed before the first
 // of its sightings, which keep the order logged; or, where the taker keeps
