@@ -74,7 +74,7 @@ LogReadCounts Conversion::convertLog(std::string bytes, std::string_view fileNam
 void Conversion::endLog(const LogReadCounts& counts)
 {
     if (m_recordSighting)
-        showSighting(m_sightingDetails, *m_recordSighting);
+        showSighting(*m_recordSighting);
     m_recordSighting.reset();
     if (!counts.failure.empty())
         return;
@@ -126,8 +126,9 @@ void Conversion::take(ApRecord& record)
     // beside it, as for the path.
     if (m_outputs.takesSightings()) {
         if (m_recordSighting)
-            showSighting(m_sightingDetails, *m_recordSighting);
+            showSighting(*m_recordSighting);
         m_sightingDetails = record.details;
+        m_sightingLayer = record.layer;
         m_recordSighting = sighting;
     }
     if (!m_onePerAccessPoint) {
@@ -149,26 +150,31 @@ void Conversion::takeSighting(const ApDetails& accessPoint, const Sighting& sigh
     }
     if (m_outputs.takesSightings()) {
         m_recordSighting.reset();
-        if (accessPoint.mac != m_sightingDetails.mac)
+        // Logs keep sightings apart for Wi-Fi access points alone.
+        if (accessPoint.mac != m_sightingDetails.mac || m_sightingLayer != Layer::Wifi) {
             m_sightingDetails = accessPoint;
-        showSighting(m_sightingDetails, sighting);
+            m_sightingLayer = Layer::Wifi;
+        }
+        showSighting(sighting);
     }
     if (m_onePerAccessPoint)
         m_onePerAccessPoint->addSighting(accessPoint.mac, sighting);
 }
 
-// Hands a sighting to the outputs, marked when the watch list names it,
+// Hands a sighting of the access point m_sightingDetails tells of to the
+// outputs, marked when the watch list names it,
 // unless the exclude list names its access point or its place. With one
 // record per access point, a MAC is known to be excluded or watched for
 // another record's name only from that record on: the outputs hear of it
 // with the access points (RecordOutputs::mergeRecords).
-void Conversion::showSighting(ApDetails& accessPoint, const Sighting& sighting)
+void Conversion::showSighting(const Sighting& sighting)
 {
+    ApDetails& accessPoint = m_sightingDetails;
     if (holdsMac(m_excludedMacs, accessPoint.mac) || m_excluded.excludesNetwork(accessPoint) ||
         m_excluded.excludesPlace(sighting.place))
         return;
     accessPoint.watched = holdsMac(m_watchedMacs, accessPoint.mac) || m_watched.watches(accessPoint, sighting.place);
-    m_outputs.addSighting(accessPoint, sighting);
+    m_outputs.addSighting(accessPoint, m_sightingLayer, sighting);
 }
 
 // Hands the record to the outputs, marked when the watch list names it,

@@ -97,7 +97,7 @@ private:
     void takeTrackPoint(const Sighting& point);
     // sighting: sightingOf(record).
     void show(ApRecord& record, const std::optional<Sighting>& sighting);
-    void showSighting(ApDetails& accessPoint, const Sighting& sighting);
+    void showSighting(const Sighting& sighting);
     void endLog(const LogReadCounts& counts);
 
     RecordOutputs& m_outputs;
@@ -118,9 +118,10 @@ private:
     // whether sightings beside it stand for it.
     std::optional<Sighting> m_recordPathPoint;
     // Likewise the last record's sighting, for outputs that take sightings,
-    // and the details of the last access point shown a sighting of.
+    // and the details and layer of the last access point shown a sighting of.
     std::optional<Sighting> m_recordSighting;
     ApDetails m_sightingDetails;
+    Layer m_sightingLayer = Layer::Wifi;
     std::size_t m_excludedCount = 0;
     std::array<std::size_t, kLayers.size()> m_layerCounts {};
     std::size_t m_watchedCount = 0;

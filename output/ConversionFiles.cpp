@@ -36,7 +36,7 @@ ConversionFiles addConversionFiles(OutputSet& output, bool details, std::string_
     combined->append(std::move(files.outputs));
     for (const ExportFile* file : exports) {
         TextSink& sink = output.add(file->fileName);
-        combined->append(file->makeBuilder(sink, output.spoolsFor(sink)));
+        combined->append(file->makeBuilder(sink, output.spoolsFor(sink), layers));
         files.fileNames.push_back(file->fileName);
     }
     files.outputs = std::move(combined);

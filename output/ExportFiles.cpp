@@ -9,15 +9,17 @@ namespace tarnivo {
 
 namespace {
 
-template <typename Builder> std::unique_ptr<RecordOutputs> makeBuilder(TextSink& sink, TextSpools&)
+template <typename Builder> std::unique_ptr<RecordOutputs> makeBuilder(TextSink& sink, TextSpools&, LayerSet)
 {
     return std::make_unique<Builder>(sink);
 }
 
-// Sightings wait in a spool when records are merged.
-template <> std::unique_ptr<RecordOutputs> makeBuilder<SightingsBuilder>(TextSink& sink, TextSpools& spools)
+// Sightings wait in a spool when records are merged, and name their layer
+// when there are more than one.
+template <>
+std::unique_ptr<RecordOutputs> makeBuilder<SightingsBuilder>(TextSink& sink, TextSpools& spools, LayerSet layers)
 {
-    return std::make_unique<SightingsBuilder>(sink, spools);
+    return std::make_unique<SightingsBuilder>(sink, spools, layers);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/builders/RecordOutputs.h"
+#include "conversion/model/Layer.h"
 #include "conversion/model/TextSink.h"
 #include "conversion/model/TextSpool.h"
 
@@ -20,8 +21,8 @@ struct ExportFile {
     const char* fileName;
     const char* description; // for the help: the file and what it holds, at most 48 characters
     // The builder of the file, writing into sink and keeping what waits
-    // for later in spools.
-    std::unique_ptr<RecordOutputs> (*makeBuilder)(TextSink& sink, TextSpools& spools);
+    // for later in spools, for the layers asked for.
+    std::unique_ptr<RecordOutputs> (*makeBuilder)(TextSink& sink, TextSpools& spools, LayerSet layers);
 };
 
 const std::array<ExportFile, 4>& exportFiles();

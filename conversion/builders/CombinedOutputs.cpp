@@ -35,10 +35,10 @@ void CombinedOutputs::startLog(std::string_view fileName)
         outputs->startLog(fileName);
 }
 
-void CombinedOutputs::addSighting(const ApDetails& accessPoint, const Sighting& sighting)
+void CombinedOutputs::addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting)
 {
     for (RecordOutputs* outputs : m_sightingOutputs)
-        outputs->addSighting(accessPoint, sighting);
+        outputs->addSighting(accessPoint, layer, sighting);
 }
 
 void CombinedOutputs::endLog(const LogFigures& figures)

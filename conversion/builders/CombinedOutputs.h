@@ -18,7 +18,7 @@ public:
     bool takesSightings() const override;
     void mergeRecords() override;
     void startLog(std::string_view fileName) override;
-    void addSighting(const ApDetails& accessPoint, const Sighting& sighting) override;
+    void addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting) override;
     void endLog(const LogFigures& figures) override;
     void add(const ApRecord& record) override;
     void addExcluded(const ApRecord& record) override;

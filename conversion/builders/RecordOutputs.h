@@ -37,14 +37,15 @@ public:
     // kStandardInputName for standard input.
     virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }
     // One sighting of an access point, as read, before records are merged:
-    // accessPoint is its record's details (the MAC alone where the log keeps
-    // sightings apart from records). Sightings the exclude list names are
+    // accessPoint is its record's details, layer its record's layer.
+    // Sightings the exclude list names are
     // left out, and marked when the watch list names them; when records
     // are merged, those of a MAC that a later record excludes or marks are
     // not, and are the outputs' to leave out or mark.
-    virtual void addSighting(const ApDetails& accessPoint, const Sighting& sighting)
+    virtual void addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting)
     {
         static_cast<void>(accessPoint);
+        static_cast<void>(layer);
         static_cast<void>(sighting);
     }
     // A log was read; what it gave.

@@ -62,6 +62,23 @@ TEST_F(ConvertLayers, EveryLayerGivesTheReviewedOutputs)
     expectMatchesGolden(readTestFile(path("map.geojson")), "wigle_every_layer.geojson");
 }
 
+// Every sighting names its layer; with records merged, an access point
+// left out by its place takes none of the sightings of the Bluetooth
+// device at its address with it.
+TEST_F(ConvertLayers, SightingsNameTheirLayerAndKeepLayersApart)
+{
+    ASSERT_EQ(convertLog({"--layers", "wifi,bluetooth,cell", "--export", "sightings"}).status, 0);
+    expectMatchesGolden(readTestFile(path("sightings.geojsonl")), "wigle_every_layer.sightings.geojsonl");
+
+    writeTestFile(path("exclude.txt"), "area:47.62050,-122.34930,20\n");
+    const CommandRun merged = convertLog(
+        {"--layers", "wifi,bluetooth", "--one-per-ap", "--exclude", path("exclude.txt"), "--export", "sightings"});
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    const std::string sightings = readTestFile(path("sightings.geojsonl"));
+    EXPECT_EQ(occurrences(sightings, "00:0c:41:82:b2:55"), 1u) << sightings;
+    EXPECT_EQ(occurrences(sightings, "\"layer\": \"bluetooth\", \"mac\": \"00:0c:41:82:b2:55\""), 1u) << sightings;
+}
+
 // The default page has no notion of layers: Wi-Fi alone, whatever is asked.
 TEST_F(ConvertLayers, DefaultPageShowsWifiAlone)
 {

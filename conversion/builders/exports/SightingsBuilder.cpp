@@ -19,11 +19,14 @@ void appendTextProperty(std::string& out, std::string_view key, std::string_view
 
 constexpr std::string_view kWatched = ", \"watched\": true";
 
-// A MAC's key as a spooled line starts with it: one spelling per address,
-// and no tab or line end, whatever a log's MAC field held.
-std::string lineKey(std::string_view mac)
+// A transmitter's key as a spooled line starts with it: one spelling per
+// address, after its layer but for Wi-Fi's (a phone's Bluetooth and Wi-Fi
+// may share an address, and are two), and no tab or line end, whatever a
+// log's MAC field held.
+std::string lineKey(std::string_view mac, Layer layer)
 {
-    std::string key = macKey(mac);
+    std::string key = layer == Layer::Wifi ? std::string() : std::string(layerName(layer)) + ' ';
+    key += macKey(mac);
     for (char& c : key) {
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
@@ -79,9 +82,10 @@ private:
     bool m_hasLines = false;
 };
 
-SightingsBuilder::SightingsBuilder(TextSink& sink, TextSpools& spools)
+SightingsBuilder::SightingsBuilder(TextSink& sink, TextSpools& spools, LayerSet layers)
     : m_sink(sink)
     , m_spools(spools)
+    , m_layered(!layers.isWifiOnly())
 {
 }
 
@@ -90,13 +94,13 @@ void SightingsBuilder::mergeRecords() { m_mergedLines = m_spools.make(); }
 void SightingsBuilder::add(const ApRecord& record)
 {
     if (m_mergedLines && record.details.watched)
-        m_watchedMacs.insert(lineKey(record.details.mac));
+        m_watchedMacs.insert(lineKey(record.details.mac, record.layer));
 }
 
 void SightingsBuilder::addExcluded(const ApRecord& record)
 {
     if (m_mergedLines)
-        m_excludedMacs.insert(lineKey(record.details.mac));
+        m_excludedMacs.insert(lineKey(record.details.mac, record.layer));
 }
 
 void SightingsBuilder::finish()
@@ -114,17 +118,17 @@ void SightingsBuilder::startLog(std::string_view fileName)
     appendTextProperty(m_fileProperty, "file", fileName);
 }
 
-void SightingsBuilder::addSighting(const ApDetails& accessPoint, const Sighting& sighting)
+void SightingsBuilder::addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting)
 {
     // One spelling per address, so that engines group a MAC's sightings
     // whichever logs they came from.
     const std::optional<MacAddress> address = MacAddress::parse(accessPoint.mac);
     if (m_mergedLines) {
         m_line.clear();
-        if (address)
+        if (address && layer == Layer::Wifi)
             address->appendText(m_line);
         else
-            m_line.assign(lineKey(accessPoint.mac));
+            m_line.assign(lineKey(accessPoint.mac, layer));
         m_line += '\t';
     } else {
         m_line.assign(m_hasLines ? "\r\n" : "");
@@ -134,7 +138,11 @@ void SightingsBuilder::addSighting(const ApDetails& accessPoint, const Sighting&
     appendCoordinate(m_line, sighting.place.longitude);
     m_line += ", ";
     appendCoordinate(m_line, sighting.place.latitude);
-    m_line += "]}, \"properties\": {\"mac\": \"";
+    m_line += "]}, \"properties\": {";
+    if (m_layered)
+        m_line.append("\"layer\": \"").append(layerName(layer)).append("\", ");
+    // A cell tower's field holds its cell key, as in the GeoJSON file.
+    m_line += layer == Layer::Cell ? "\"cell_key\": \"" : "\"mac\": \"";
     if (address)
         address->appendText(m_line);
     else
