@@ -77,15 +77,15 @@ struct LogRead {
     std::unordered_set<std::string> macsHanded; // of the records
 };
 
-LogRead read(const LogFormatReader& reader, std::string_view bytes, std::size_t pieceBytes)
+LogRead read(const LogFormatReader& reader, std::string_view bytes, std::size_t pieceBytes, bool sightingsKept = false)
 {
     LogRead read;
-    const ReadTargets targets {[&](ApRecord& record) {
-                                   read.records.push_back(record);
-                                   read.macsHanded.insert(record.details.mac);
-                                   read.events.push_back("record " + record.Latitude + ' ' + record.Longitude + ' ' +
-                                       record.Ssid + ' ' + record.MacText);
-                               },
+    ReadTargets targets {[&](ApRecord& record) {
+                             read.records.push_back(record);
+                             read.macsHanded.insert(record.details.mac);
+                             read.events.push_back("record " + record.Latitude + ' ' + record.Longitude + ' ' +
+                                 record.Ssid + ' ' + record.MacText);
+                         },
         [&](const ApDetails& accessPoint, const Sighting& sighting) {
             const std::string& mac = accessPoint.mac;
             if (read.macsHanded.count(mac) == 0)
@@ -94,6 +94,7 @@ LogRead read(const LogFormatReader& reader, std::string_view bytes, std::size_t 
                 std::to_string(sighting.place.longitude) + ' ' + std::to_string(sighting.signalDbm.value_or(0)));
         },
         {}};
+    targets.sightingsKept = sightingsKept;
     const std::unique_ptr<LogStream> stream = reader.open(targets, bytes.size());
     for (std::size_t done = 0; done < bytes.size(); done += pieceBytes) {
         if (!stream->feed(bytes.substr(done, pieceBytes)))
@@ -119,6 +120,18 @@ std::vector<std::string> recordFaults(const std::vector<ApRecord>& records)
             faults.push_back("MAC text of " + record.details.networkName + " malformed");
     }
     return faults;
+}
+
+// A taker that keeps every sighting may be handed them in another order,
+// but not other ones.
+std::vector<std::string> keptSightingsFaults(const LogRead& whole, LogRead kept)
+{
+    std::vector<std::string> events = whole.events;
+    std::sort(events.begin(), events.end());
+    std::sort(kept.events.begin(), kept.events.end());
+    if (kept.counts.failure != whole.counts.failure || kept.events != events)
+        return {"handed on other records or sightings to a taker that keeps sightings"};
+    return {};
 }
 
 std::vector<std::string> streamingFaults(const LogRead& whole, const LogRead& pieces)
@@ -204,6 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     failOn("records", recordFaults(whole.records));
     const LogRead pieces = read(*reader, bytes, size == 0 ? 1 : data[size - 1] % 13 + 1);
     failOn("streaming", streamingFaults(whole, pieces));
+    const LogRead kept = read(*reader, bytes, std::max<std::size_t>(size, 1), true);
+    failOn("order", kept.faults);
+    failOn("kept sightings", keptSightingsFaults(whole, kept));
 
     checkConversion(bytes, *reader, whole.records);
     return 0;
