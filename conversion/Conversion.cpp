@@ -161,12 +161,12 @@ void Conversion::takeSighting(const ApDetails& accessPoint, const Sighting& sigh
         m_onePerAccessPoint->addSighting(accessPoint.mac, sighting);
 }
 
-// Hands a sighting of the access point m_sightingDetails tells of to the
-// outputs, marked when the watch list names it,
-// unless the exclude list names its access point or its place. With one
-// record per access point, a MAC is known to be excluded or watched for
-// another record's name only from that record on: the outputs hear of it
-// with the access points (RecordOutputs::mergeRecords).
+// Hands a sighting of the access point that m_sightingDetails tells of to
+// the outputs, marked when the watch list names it, unless the exclude list
+// names its access point or its place. With one record per access point, a
+// MAC is known to be excluded or watched for another record's name only
+// from that record on: the outputs hear of it with the access points
+// (RecordOutputs::mergeRecords).
 void Conversion::showSighting(const Sighting& sighting)
 {
     ApDetails& accessPoint = m_sightingDetails;
