@@ -39,7 +39,7 @@ Conversion::Conversion(RecordOutputs& outputs, ConversionChoices choices)
 {
     if (choices.onePerAccessPoint) {
         m_onePerAccessPoint.emplace(*choices.onePerAccessPoint);
-        m_outputs.mergeRecords();
+        m_outputs.mergeRecords(!m_excluded.isEmpty() || !m_watched.isEmpty());
     }
 }
 

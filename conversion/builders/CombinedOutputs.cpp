@@ -23,10 +23,10 @@ bool CombinedOutputs::drawsPath() const
 
 bool CombinedOutputs::takesSightings() const { return !m_sightingOutputs.empty(); }
 
-void CombinedOutputs::mergeRecords()
+void CombinedOutputs::mergeRecords(bool listed)
 {
     for (const auto& outputs : m_outputs)
-        outputs->mergeRecords();
+        outputs->mergeRecords(listed);
 }
 
 void CombinedOutputs::startLog(std::string_view fileName)

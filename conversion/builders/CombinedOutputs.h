@@ -16,7 +16,7 @@ public:
     bool detailed() const override;
     bool drawsPath() const override;
     bool takesSightings() const override;
-    void mergeRecords() override;
+    void mergeRecords(bool listed) override;
     void startLog(std::string_view fileName) override;
     void addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting) override;
     void endLog(const LogFigures& figures) override;

@@ -30,9 +30,10 @@ public:
 
     // Records are merged into one per access point: whether an access point
     // is excluded or watched is known only once the last log is read, when
-    // add() and addExcluded() hand on each access point. Told before the
-    // first log.
-    virtual void mergeRecords() { }
+    // add() and addExcluded() hand on each access point. listed: whether an
+    // exclude or a watch list was given, without which none is either.
+    // Told before the first log.
+    virtual void mergeRecords(bool listed) { static_cast<void>(listed); }
     // A log starts; fileName is its name without its folders,
     // kStandardInputName for standard input.
     virtual void startLog(std::string_view fileName) { static_cast<void>(fileName); }

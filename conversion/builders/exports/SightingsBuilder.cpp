@@ -89,7 +89,13 @@ SightingsBuilder::SightingsBuilder(TextSink& sink, TextSpools& spools, LayerSet 
 {
 }
 
-void SightingsBuilder::mergeRecords() { m_mergedLines = m_spools.make(); }
+// Without a list, no later record can leave a sighting out or mark it, so
+// the lines go straight into the file as they would without merging.
+void SightingsBuilder::mergeRecords(bool listed)
+{
+    if (listed)
+        m_mergedLines = m_spools.make();
+}
 
 void SightingsBuilder::add(const ApRecord& record)
 {

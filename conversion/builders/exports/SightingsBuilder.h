@@ -24,10 +24,14 @@ namespace tarnivo {
  * (on one line). What is unknown is left out; "watched": true marks what the
  * watch list names. When more than Wi-Fi is asked for (--layers), each
  * feature's properties start with its "layer", and a cell tower's give its
- * "cell_key" for a MAC, as in the GeoJSON file. Sightings are written as they are read, in the
- * order of the logs, before records are merged, so that the file costs no memory however long the drive. When records
- * are merged, whether a MAC is excluded or watched may be told by a later record: the lines then wait in a spool, each
- * after its MAC (and layer), and go into the file at the end, less those of excluded access points and marked for
+ * "cell_key" for a MAC, as in the GeoJSON file.
+ *
+ * Sightings are written as they are read, in the order of the logs, before
+ * records are merged, so that the file costs no memory however long the
+ * drive. When records are merged and an exclude or watch list is given,
+ * whether a MAC is excluded or watched may be told by a later record: the
+ * lines then wait in a spool, each after its MAC (and layer), and go into
+ * the file at the end, less those of excluded access points and marked for
  * watched ones. Lines end with CR LF, the last one's end being the file's.
  */
 class SightingsBuilder : public RecordOutputs {
@@ -37,7 +41,7 @@ public:
     bool detailed() const override { return false; }
     bool drawsPath() const override { return false; }
     bool takesSightings() const override { return true; }
-    void mergeRecords() override;
+    void mergeRecords(bool listed) override;
     void startLog(std::string_view fileName) override;
     void addSighting(const ApDetails& accessPoint, Layer layer, const Sighting& sighting) override;
     void add(const ApRecord& record) override;
