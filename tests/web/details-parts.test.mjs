@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
+import { packDataBlock } from "./data-block.mjs";
 
 // A zone of its own, half an hour off the hour, so that the reader's local
 // time differs from UTC by day and by minute.
@@ -30,7 +31,8 @@ const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandO
         "worldY };")(
         { document: null }, undefined, KDBush, "", { url: "", attribution: "" }, "");
 
-// A data block as the builder writes it, of four access points.
+// A data block of four access points, in the plain shape that
+// accessPointsOf packs as the builder does.
 const kData = {
     classes: [["open", "Open"], ["encrypted", "Encrypted"], ["unknown", "Security unknown"], ["hidden", "Hidden"]],
     path: [],
@@ -55,8 +57,10 @@ const kData = {
     },
 };
 
+const accessPointsOf = (data) => new AccessPoints(packDataBlock(data));
+
 describe("the data block", () => {
-    const points = new AccessPoints(kData);
+    const points = accessPointsOf(kData);
 
     test("gives each access point its class, and a class the page does not know counts as unknown", () => {
         assert.deepEqual([...points.classOf], [0, 1, 3, 2]);
@@ -85,7 +89,7 @@ describe("bands", () => {
 });
 
 describe("the filters", () => {
-    const points = new AccessPoints(kData);
+    const points = accessPointsOf(kData);
     const filter = new AccessPointFilter(points);
     const shownBy = (change) => {
         const settings = new FilterSettings(points.classes.length);
@@ -121,7 +125,7 @@ describe("the filters", () => {
         assert.deepEqual(filter.dayRange(), { first: "2004-06-05", last: "2004-06-07" });
         const timeless = structuredClone(kData);
         timeless.accessPoints.facts = timeless.accessPoints.facts.filter((fact) => fact.key !== "first_seen");
-        assert.equal(new AccessPointFilter(new AccessPoints(timeless)).dayRange(), null);
+        assert.equal(new AccessPointFilter(accessPointsOf(timeless)).dayRange(), null);
     });
 
     test("count channels per band and the most common names and vendors", () => {
@@ -135,7 +139,7 @@ describe("the filters", () => {
 });
 
 describe("the search", () => {
-    const points = new AccessPoints(kData);
+    const points = accessPointsOf(kData);
     const cases = [
         { name: "a part of a name in any case", query: "MARK", rows: [0] },
         { name: "hidden networks", query: "hidden", rows: [2] },
@@ -155,14 +159,14 @@ describe("the search", () => {
             table[key] = Array.from({ length: 120 }, (_, i) => kData.accessPoints[key][i % 4]);
         for (const fact of table.facts)
             fact.values = Array.from({ length: 120 }, (_, i) => fact.values[i % 4]);
-        const found = searchAccessPoints(new AccessPoints(many), "cafe");
+        const found = searchAccessPoints(accessPointsOf(many), "cafe");
         assert.equal(found.length, 50);
         assert.deepEqual(found.slice(0, 3), [1, 3, 5]);
     });
 });
 
 describe("the list of access points in view", () => {
-    const points = new AccessPoints(kData);
+    const points = accessPointsOf(kData);
     const cases = [
         { by: "signal", rows: [3, 2, 1, 0], order: [3, 0, 1, 2], why: "strongest first, those without a signal last" },
         { by: "name", rows: [2, 3, 1, 0], order: [1, 3, 0, 2], why: "by name, ties in the log's order, hidden last" },
@@ -176,12 +180,12 @@ describe("the list of access points in view", () => {
         named.accessPoints.strings.push("ZOO", "apple", "Zebra 10", "zebra 9");
         const first = named.accessPoints.strings.length - 4;
         named.accessPoints.facts[0].values = [first, first + 1, first + 2, first + 3];
-        assert.deepEqual([...rowsInOrder(new AccessPoints(named), Uint32Array.from([0, 1, 2, 3]), "name")], [1, 3, 2, 0]);
+        assert.deepEqual([...rowsInOrder(accessPointsOf(named), Uint32Array.from([0, 1, 2, 3]), "name")], [1, 3, 2, 0]);
     });
 });
 
 describe("the store", () => {
-    const points = new AccessPoints(kData);
+    const points = accessPointsOf(kData);
     const store = new AccessPointStore(points, points.classes.map(() => ({ anchor: [4, 16], size: [33, 38], shadowSize: null })));
     const world = (lat, lon) => [worldX(lon), worldY(lat)];
 

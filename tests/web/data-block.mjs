@@ -1,0 +1,137 @@
+// The detailed page's data block in the two shapes that the tests and the
+// page benchmarks use: packed, as tarnivo-convert writes it (each column a
+// few bytes per access point in base64: AccessPointTable.h), and plain,
+// which a test reads and changes: every column a JSON array, numbers and
+// null, string numbers for texts (the MAC's too), true for a flag.
+// packDataBlock writes what the program would; unpackDataBlock reads it
+// back without the page's code.
+
+const kPositionDecimals = 7;
+const kMaxDecimals = 9;
+const kMac = /^[0-9a-f]{2}(:[0-9a-f]{2}){5}$/i;
+
+// The fewest decimals that give `value` back from a whole number of units.
+function decimalsOf(value) {
+    for (let decimals = 0; decimals <= kMaxDecimals; ++decimals) {
+        const scale = 10 ** decimals;
+        if (Math.round(value * scale) / scale === value)
+            return decimals;
+    }
+    return Infinity;
+}
+
+// A column of numbers and null (true counts as 1), packed; `decimals`, when
+// given, rounds every value to that many, as the program does positions.
+export function packColumn(values, count, decimals = undefined) {
+    const numbers = Array.from({ length: count }, (_, row) => (values[row] === true ? 1 : values[row] ?? null));
+    const present = numbers.filter((value) => value !== null);
+    const places = decimals ?? present.reduce((most, value) => Math.max(most, decimalsOf(value)), 0);
+    const units = numbers.map((value) => (value === null ? null : Math.round(value * 10 ** places)));
+    const fits = (unit) => unit === null || (unit > -(2 ** 31) && unit < 2 ** 31);
+    if (places > kMaxDecimals || !units.every(fits))
+        return numbers;
+    const given = units.filter((unit) => unit !== null);
+    const base = given.length ? given.reduce((low, unit) => Math.min(low, unit)) : 0;
+    const span = given.length ? given.reduce((high, unit) => Math.max(high, unit)) - base : 0;
+    const bytes = span < 0xff ? 1 : span < 0xffff ? 2 : 4;
+    const packed = Buffer.alloc(count * bytes, 0xff);
+    units.forEach((unit, row) => {
+        if (unit !== null)
+            packed.writeUIntLE(unit - base, row * bytes, bytes);
+    });
+    return { bytes, base, decimals: places, data: packed.toString("base64") };
+}
+
+// A packed column as numbers and null.
+export function unpackColumn(column, count) {
+    if (Array.isArray(column))
+        return Array.from({ length: count }, (_, row) => column[row] ?? null);
+    const packed = Buffer.from(column.data, "base64");
+    const missing = 2 ** (8 * column.bytes) - 1;
+    return Array.from({ length: count }, (_, row) => {
+        const stored = packed.readUIntLE(row * column.bytes, column.bytes);
+        return stored === missing ? null : (column.base + stored) / 10 ** column.decimals;
+    });
+}
+
+// A column of MAC string numbers as six bytes each, as AddressColumn.h
+// says; texts in another form stay string numbers.
+export function packAddresses(values, count, strings) {
+    const packed = Buffer.alloc(count * 6, 0xff);
+    const texts = {};
+    let letterCase = null;
+    for (let row = 0; row < count; ++row) {
+        const number = values[row] ?? null;
+        if (number === null)
+            continue;
+        const text = strings[number];
+        const hex = text.replace(/:/g, "");
+        const letters = /[a-f]/.test(hex) ? "lower" : /[A-F]/.test(hex) ? "upper" : null;
+        const mixed = /[a-f]/.test(hex) && /[A-F]/.test(hex);
+        letterCase ??= mixed ? null : letters;
+        if (!kMac.test(text) || mixed || (letters && letters !== letterCase) || /^f{12}$/i.test(hex))
+            texts[row] = number;
+        else
+            packed.write(hex, row * 6, "hex");
+    }
+    return { address: letterCase ?? "lower", data: packed.toString("base64"), texts };
+}
+
+// A packed MAC column as string numbers, each text added to `strings` if
+// missing.
+export function unpackAddresses(column, count, strings) {
+    const packed = Buffer.from(column.data, "base64");
+    const numbers = new Map(strings.map((text, number) => [text, number]));
+    const numberOf = (text) => {
+        if (!numbers.has(text))
+            numbers.set(text, strings.push(text) - 1);
+        return numbers.get(text);
+    };
+    return Array.from({ length: count }, (_, row) => {
+        if (row in column.texts)
+            return column.texts[row];
+        const bytes = packed.subarray(row * 6, row * 6 + 6);
+        if (bytes.every((byte) => byte === 0xff))
+            return null;
+        const text = [...bytes].map((byte) => byte.toString(16).padStart(2, "0")).join(":");
+        return numberOf(column.address === "upper" ? text.toUpperCase() : text);
+    });
+}
+
+const isFlag = (values) => values.find((value) => value !== null && value !== undefined) === true;
+
+export function packDataBlock(plain) {
+    const points = plain.accessPoints;
+    const count = points.count;
+    return { ...plain, accessPoints: {
+        count,
+        strings: points.strings,
+        lat: packColumn(points.lat, count, kPositionDecimals),
+        lon: packColumn(points.lon, count, kPositionDecimals),
+        vendor: packColumn(points.vendor, count),
+        randomMac: packColumn(points.randomMac, count),
+        facts: points.facts.map(({ values, flag, ...fact }) => ({ ...fact, flag: fact.number && isFlag(values),
+            values: fact.key === "mac" ? packAddresses(values, count, points.strings) : packColumn(values, count) })),
+    } };
+}
+
+export function unpackDataBlock(packed) {
+    const points = packed.accessPoints;
+    const count = points.count;
+    const strings = [...points.strings];
+    const facts = points.facts.map(({ values, flag, ...fact }) => {
+        if (values.address !== undefined)
+            return { ...fact, values: unpackAddresses(values, count, strings) };
+        const numbers = unpackColumn(values, count);
+        return { ...fact, values: flag ? numbers.map((value) => (value === 1 ? true : value)) : numbers };
+    });
+    return { ...packed, accessPoints: {
+        count,
+        strings,
+        lat: unpackColumn(points.lat, count),
+        lon: unpackColumn(points.lon, count),
+        vendor: unpackColumn(points.vendor, count),
+        randomMac: unpackColumn(points.randomMac, count),
+        facts,
+    } };
+}
