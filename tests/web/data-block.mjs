@@ -2,7 +2,8 @@
 // page benchmarks use: packed, as tarnivo-convert writes it (each column a
 // few bytes per access point in base64: AccessPointTable.h), and plain,
 // which a test reads and changes: every column a JSON array, numbers and
-// null, string numbers for texts (the MAC's too), true for a flag.
+// null, string numbers for texts (the MAC's and the times' too), true for a
+// flag.
 // packDataBlock writes what the program would; unpackDataBlock reads it
 // back without the page's code.
 
@@ -81,12 +82,7 @@ export function packAddresses(values, count, strings) {
 // missing.
 export function unpackAddresses(column, count, strings) {
     const packed = Buffer.from(column.data, "base64");
-    const numbers = new Map(strings.map((text, number) => [text, number]));
-    const numberOf = (text) => {
-        if (!numbers.has(text))
-            numbers.set(text, strings.push(text) - 1);
-        return numbers.get(text);
-    };
+    const numberOf = stringNumbers(strings);
     return Array.from({ length: count }, (_, row) => {
         if (row in column.texts)
             return column.texts[row];
@@ -96,6 +92,52 @@ export function unpackAddresses(column, count, strings) {
         const text = [...bytes].map((byte) => byte.toString(16).padStart(2, "0")).join(":");
         return numberOf(column.address === "upper" ? text.toUpperCase() : text);
     });
+}
+
+const kUtcTime = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$/;
+const kTimeFacts = ["first_seen", "last_seen"];
+
+// A column of time string numbers as seconds, as TimeColumn.h says; this
+// packer keeps UTC times, and every other text stays a string number.
+export function packTimes(values, count, strings) {
+    const seconds = [];
+    const texts = {};
+    for (let row = 0; row < count; ++row) {
+        const number = values[row] ?? null;
+        if (number !== null && kUtcTime.test(strings[number]))
+            seconds[row] = Date.parse(strings[number]) / 1000;
+        else if (number !== null)
+            texts[row] = number;
+    }
+    return { zone: "utc", unit: "", seconds: packColumn(seconds, count), texts };
+}
+
+// A packed time column as string numbers, each text added to `strings` if
+// missing, and a local time's text with its unit paired in `shown`.
+export function unpackTimes(column, count, strings, shown) {
+    const seconds = unpackColumn(column.seconds, count);
+    const numberOf = stringNumbers(strings);
+    return Array.from({ length: count }, (_, row) => {
+        if (row in column.texts)
+            return column.texts[row];
+        if (seconds[row] === null)
+            return null;
+        const text = new Date(seconds[row] * 1000).toISOString().slice(0, 19) + (column.zone === "utc" ? "Z" : "");
+        const number = numberOf(text);
+        if (column.unit !== "")
+            shown[number] = numberOf(text + column.unit);
+        return number;
+    });
+}
+
+// A function that gives a text's number in `strings`, added if missing.
+function stringNumbers(strings) {
+    const numbers = new Map(strings.map((text, number) => [text, number]));
+    return (text) => {
+        if (!numbers.has(text))
+            numbers.set(text, strings.push(text) - 1);
+        return numbers.get(text);
+    };
 }
 
 const isFlag = (values) => values.find((value) => value !== null && value !== undefined) === true;
@@ -111,7 +153,8 @@ export function packDataBlock(plain) {
         vendor: packColumn(points.vendor, count),
         randomMac: packColumn(points.randomMac, count),
         facts: points.facts.map(({ values, flag, ...fact }) => ({ ...fact, flag: fact.number && isFlag(values),
-            values: fact.key === "mac" ? packAddresses(values, count, points.strings) : packColumn(values, count) })),
+            values: fact.key === "mac" ? packAddresses(values, count, points.strings) :
+                kTimeFacts.includes(fact.key) ? packTimes(values, count, points.strings) : packColumn(values, count) })),
     } };
 }
 
@@ -122,6 +165,10 @@ export function unpackDataBlock(packed) {
     const facts = points.facts.map(({ values, flag, ...fact }) => {
         if (values.address !== undefined)
             return { ...fact, values: unpackAddresses(values, count, strings) };
+        if (values.seconds !== undefined) {
+            const shown = { ...fact.shown };
+            return { ...fact, shown, values: unpackTimes(values, count, strings, shown) };
+        }
         const numbers = unpackColumn(values, count);
         return { ...fact, values: flag ? numbers.map((value) => (value === 1 ? true : value)) : numbers };
     });

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { describe, test } from "node:test";
-import { packDataBlock } from "./data-block.mjs";
+import { packColumn, packDataBlock } from "./data-block.mjs";
 
 // A zone of its own, half an hour off the hour, so that the reader's local
 // time differs from UTC by day and by minute.
@@ -26,9 +26,9 @@ const kModules = readModules(join(webSource, "src"), ["details/access-points.js"
     "details/access-point-filter.js", "details/access-point-search.js", "details/in-view-order.js", "shared/world.js"]);
 
 const { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, rowsInOrder, searchAccessPoints,
-    worldX, worldY } = new Function(...scriptParameters, `"use strict";\n${joinModules(kModules)}\nreturn { AccessPoints, ` +
-        "AccessPointStore, AccessPointFilter, FilterSettings, bandOfChannel, rowsInOrder, searchAccessPoints, worldX, " +
-        "worldY };")(
+    worldX, worldY, unpackColumn, AddressColumn, TimeColumn } = new Function(...scriptParameters,
+    `"use strict";\n${joinModules(kModules)}\nreturn { AccessPoints, AccessPointStore, AccessPointFilter, FilterSettings, ` +
+        "bandOfChannel, rowsInOrder, searchAccessPoints, worldX, worldY, unpackColumn, AddressColumn, TimeColumn };")(
         { document: null }, undefined, KDBush, "", { url: "", attribution: "" }, "");
 
 // A data block of four access points, in the plain shape that
@@ -79,6 +79,71 @@ describe("the data block", () => {
             "Position: 47.620000, -122.350000"]);
         assert.deepEqual(lines(3).filter((line) => line.startsWith("First seen")), ["First seen: 2004-06-07T08:00:00"]);
         assert.deepEqual(lines(1).slice(0, 2), ["MAC: 00-1c-10-4a-5b-02", "Watched: yes"]);
+    });
+});
+
+// The page's decoder of the packed columns, against the tests' packer and
+// against bytes that the program's table tests write, by atob's way and,
+// where Node has it, by Uint8Array.fromBase64.
+describe("the column codec", () => {
+    const ownDecoder = Uint8Array.fromBase64;
+    const decoders = [{ name: "atob", install: () => delete Uint8Array.fromBase64 }];
+    if (ownDecoder)
+        decoders.push({ name: "fromBase64", install: () => (Uint8Array.fromBase64 = ownDecoder) });
+    const numbers = (column, count) => [...unpackColumn(column, new Float64Array(count), NaN)].map((v) => (isNaN(v) ? null : v));
+    const widths = [
+        { name: "one byte, with none between", values: [-76, null, -100], bytes: 1 },
+        { name: "two bytes for a span of 255", values: [0, 255], bytes: 2 },
+        { name: "four bytes past two", values: [70000, 0, null], bytes: 4 },
+        { name: "finer units for decimals", values: [54, 5.5, 12.25, -0.5], bytes: 2 },
+        { name: "the poles and the antimeridian both ways", values: [90, -90, 180, -180, 47.6062095, -33.8568], decimals: 7,
+            bytes: 4 },
+        { name: "an empty page", values: [], bytes: 1 },
+        { name: "rows without values", values: [null, null], bytes: 1 },
+    ];
+    for (const decoder of decoders) {
+        for (const { name, values, decimals, bytes } of widths) {
+            test(`gives back ${name} (${decoder.name})`, () => {
+                decoder.install();
+                try {
+                    const packed = packColumn(values, values.length, decimals);
+                    assert.equal(packed.bytes, bytes);
+                    assert.deepEqual(numbers(packed, values.length), values);
+                } finally {
+                    Uint8Array.fromBase64 = ownDecoder;
+                }
+            });
+        }
+    }
+
+    test("reads the program's bytes", () => {
+        assert.deepEqual(numbers({ bytes: 4, base: -338568000, decimals: 7, data: "z0SOMAAAAACNNG8p" }, 3),
+            [47.6062095, -33.8568, 35.6585805]);
+        assert.deepEqual(numbers({ bytes: 2, base: 550, decimals: 2, data: "8hIAAKMC" }, 3), [54, 5.5, 12.25]);
+        assert.deepEqual(numbers({ bytes: 4, base: -1800000000, decimals: 7, data: "AKST1gAAAAA=" }, 2), [180, -180]);
+        assert.deepEqual(numbers([null, 3e9], 2), [null, 3e9]);
+    });
+
+    test("puts the mark of no value in a column of string numbers", () => {
+        const strings = unpackColumn({ bytes: 1, base: 100, decimals: 0, data: "AP8B" }, new Int32Array(3), -1);
+        assert.deepEqual([...strings], [100, -1, 101]);
+    });
+
+    test("writes MACs in the column's case, and the others as the log did", () => {
+        const column = new AddressColumn({ address: "upper", data: "ABwQSlsB////////////////////////////////",
+            texts: { 1: 0, 2: 1 } }, ["00:1c:10:4a:5b:02", "00-1C-10-4A-5B-03"]);
+        assert.deepEqual([0, 1, 2, 3, 4].map((row) => column.text(row)),
+            ["00:1C:10:4A:5B:01", "00:1c:10:4a:5b:02", "00-1C-10-4A-5B-03", null, null]);
+    });
+
+    test("writes times in the column's zone and counts the others' seconds", () => {
+        const utc = new TimeColumn({ zone: "utc", unit: "", seconds: { bytes: 1, base: 1087442842, decimals: 0, data: "AP//" },
+            texts: { 1: 0 } }, 3, ["2016-12-12T13:17:58"]);
+        assert.deepEqual([0, 1, 2].map((row) => utc.text(row)), ["2004-06-17T03:27:22Z", "2016-12-12T13:17:58", null]);
+        assert.deepEqual([...utc.seconds], [1087442842, 1481548678, NaN]);
+        const local = new TimeColumn({ zone: "local", unit: " (local time)",
+            seconds: { bytes: 1, base: 1481548678, decimals: 0, data: "AA==" }, texts: {} }, 1, []);
+        assert.equal(local.text(0), "2016-12-12T13:17:58");
     });
 });
 

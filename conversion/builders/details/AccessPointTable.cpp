@@ -69,6 +69,8 @@ AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
     added.isFlag = fact.isNumber;
     if (fact.key == "mac")
         added.addresses = std::make_unique<AddressColumn>();
+    if (fact.key == "first_seen" || fact.key == "last_seen")
+        added.times = std::make_unique<TimeColumn>();
     return m_columns.add(std::move(added));
 }
 
@@ -89,8 +91,13 @@ void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& fa
 void AccessPointTable::addFact(std::size_t row, const ApFact& fact)
 {
     FactColumn& target = column(fact);
+    const auto textNumberOf = [this, &target, &fact](std::string_view) { return textNumber(target, fact); };
     if (target.addresses) {
-        target.addresses->add(row, fact.value(), [this](std::string_view text) { return stringNumber(text); });
+        target.addresses->add(row, fact.value(), textNumberOf);
+        return;
+    }
+    if (target.times) {
+        target.times->add(row, fact.value(), fact.unit, textNumberOf);
         return;
     }
     if (fact.isNumber) {
@@ -100,18 +107,25 @@ void AccessPointTable::addFact(std::size_t row, const ApFact& fact)
         target.values.addDecimal(row, isTrue ? "1" : fact.value());
         return;
     }
+    target.values.addUnits(row, static_cast<std::int64_t>(textNumber(target, fact)));
+}
+
+// The string number of the fact's text, and what pop-ups show in its place
+// paired with it in the column's "shown".
+std::size_t AccessPointTable::textNumber(FactColumn& column, const ApFact& fact)
+{
     const std::size_t number = stringNumber(fact.value());
     const bool withUnit = fact.shown.empty() && !fact.unit.empty();
-    if ((!fact.shown.empty() || withUnit) && target.shownValues.insert(number).second) {
+    if ((!fact.shown.empty() || withUnit) && column.shownValues.insert(number).second) {
         const std::size_t shown =
             withUnit ? stringNumber(std::string(fact.value()).append(fact.unit)) : stringNumber(fact.shown);
-        separate(target.shown);
-        target.shown += '"';
-        appendNumber(target.shown, number);
-        target.shown += "\":";
-        appendNumber(target.shown, shown);
+        separate(column.shown);
+        column.shown += '"';
+        appendNumber(column.shown, number);
+        column.shown += "\":";
+        appendNumber(column.shown, shown);
     }
-    target.values.addUnits(row, static_cast<std::int64_t>(number));
+    return number;
 }
 
 void AccessPointTable::writeFactHead(std::string& out, const FactColumn& column, bool isFirst) const
@@ -147,6 +161,8 @@ void AccessPointTable::write(TextSink& sink)
         writeFactHead(text, column, &column == m_columns.slots().data());
         if (column.addresses)
             column.addresses->write(text, m_count);
+        else if (column.times)
+            column.times->write(text, m_count);
         else
             column.values.write(text, m_count);
         text.append("}");

@@ -5,6 +5,7 @@
 #include "conversion/builders/details/FactSlots.h"
 #include "conversion/builders/details/PackedColumn.h"
 #include "conversion/builders/details/TextArena.h"
+#include "conversion/builders/details/TimeColumn.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/TextSink.h"
 
@@ -35,7 +36,7 @@ namespace tarnivo {
 // The facts are those that collectFacts gives, a column each in the order
 // in which they first appear, no value where an access point lacks one; a
 // text fact's values are string numbers, but for the MAC's, which is an
-// AddressColumn; a flag (every value "true") has "flag": true and the value
+// AddressColumn, and the times', which are TimeColumns; a flag (every value "true") has "flag": true and the value
 // 1. "shown" maps a value's string to what pop-ups show instead (the
 // class's label for its key, a local time with " (local time)" after it: a
 // text column has no unit). The page builds its pop-ups from these columns,
@@ -67,11 +68,13 @@ private:
         std::unordered_set<std::size_t> shownValues; // the values paired in shown
         PackedColumn values;
         std::unique_ptr<AddressColumn> addresses; // the MAC's values, in place of `values`
+        std::unique_ptr<TimeColumn> times; // a time's values, in place of `values`
     };
 
     std::size_t stringNumber(std::string_view text);
     FactColumn& column(const ApFact& fact);
     void addFact(std::size_t row, const ApFact& fact);
+    std::size_t textNumber(FactColumn& column, const ApFact& fact);
     void writeFactHead(std::string& out, const FactColumn& column, bool isFirst) const;
 
     std::size_t m_count = 0;

@@ -3,7 +3,7 @@
 // the statistics read. Pop-ups read every fact column as it came.
 
 import { isUtcTime, readerTime } from "./logged-time.js";
-import { AddressColumn, unpackColumn } from "./packed-columns.js";
+import { AddressColumn, TimeColumn, unpackColumn } from "./packed-columns.js";
 
 export var kNoValue = -1;
 
@@ -36,12 +36,16 @@ function Fact(fact, count, strings) {
 }
 
 // Numbers as a Float64Array, string numbers as an Int32Array, MACs as an
-// AddressColumn.
+// AddressColumn, times as a TimeColumn.
 Fact.prototype.values = function () {
     if (!this.decoded) {
         var packed = this.packed;
-        this.decoded = packed.address !== undefined ? new AddressColumn(packed, this.strings) :
-            this.number ? numberColumn(packed, this.count) : stringColumn(packed, this.count);
+        if (packed.address !== undefined)
+            this.decoded = new AddressColumn(packed, this.strings);
+        else if (packed.seconds !== undefined)
+            this.decoded = new TimeColumn(packed, this.count, this.strings);
+        else
+            this.decoded = this.number ? numberColumn(packed, this.count) : stringColumn(packed, this.count);
         this.packed = null;
     }
     return this.decoded;
@@ -50,18 +54,28 @@ Fact.prototype.values = function () {
 // The row's value as text, or null where it has none.
 Fact.prototype.text = function (row) {
     var values = this.values();
-    if (values instanceof AddressColumn)
+    if (values instanceof AddressColumn || values instanceof TimeColumn)
         return values.text(row);
     if (this.number)
         return isNaN(values[row]) ? null : String(values[row]);
     return values[row] === kNoValue ? null : this.strings[values[row]];
 };
 
-// What pop-ups show in place of the row's value, or undefined.
+// What pop-ups show in place of the row's value, or undefined: a time of
+// the column's zone with the column's unit, or what "shown" pairs with the
+// row's string.
 Fact.prototype.shownText = function (row) {
     var values = this.values();
-    var number = this.number || values instanceof AddressColumn ? undefined : this.shown[values[row]];
-    return number === undefined ? undefined : this.strings[number];
+    var number;
+    if (values instanceof TimeColumn) {
+        number = values.texts[row];
+        if (number === undefined)
+            return values.unit !== "" && !isNaN(values.seconds[row]) ? values.text(row) + values.unit : undefined;
+    } else if (!this.number && !(values instanceof AddressColumn)) {
+        number = values[row];
+    }
+    var shown = number === undefined ? undefined : this.shown[number];
+    return shown === undefined ? undefined : this.strings[shown];
 };
 
 export function AccessPoints(data) {
@@ -87,7 +101,9 @@ export function AccessPoints(data) {
     this.name = this.factValues("name", false);
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
-    this.firstSeen = this.factValues("first_seen", false);
+    var firstSeen = this.fact("first_seen");
+    // Seconds since 1970, NaN for none.
+    this.firstSeen = firstSeen ? firstSeen.values().seconds : numberColumn(null, count);
     // 1 for each access point that the watch list names. (A loop: a typed
     // array's from() with a function takes half a second for a million.)
     var watchedFact = this.factValues("watched", true);

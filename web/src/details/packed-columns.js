@@ -8,9 +8,14 @@
 //     bit set means none;
 //   {"address": "lower"|"upper", "data": "<base64>", "texts": {row: string}}
 //     six bytes per row, each a MAC written as "00:1c:10:4a:5b:01", six
-//     bytes of 0xff for none; a row named in "texts" is its string instead.
+//     bytes of 0xff for none; a row named in "texts" is its string instead;
+//   {"zone": "utc"|"local", "unit": U, "seconds": column, "texts": {...}}
+//     times as seconds since 1970, written in the zone's form
+//     (logged-time.js), U after a time in pop-ups; "texts" as above.
 // A column of numbers that do not pack comes as a JSON array of numbers and
 // null.
+
+import { secondsOfTime, timeText } from "./logged-time.js";
 
 // The bytes of a base64 text: the browser's own decoder where it has one,
 // else atob's one character per byte, copied.
@@ -92,4 +97,25 @@ AddressColumn.prototype.text = function (row) {
     var hex = this.hex;
     return hex[bytes[at]] + ":" + hex[bytes[at + 1]] + ":" + hex[bytes[at + 2]] + ":" + hex[bytes[at + 3]] + ":" +
         hex[bytes[at + 4]] + ":" + hex[bytes[at + 5]];
+};
+
+// A column of times: `seconds` for every row, NaN for none, those given as
+// texts counted as the program counts them; each written as text only when
+// asked for.
+export function TimeColumn(column, count, strings) {
+    this.seconds = unpackColumn(column.seconds, new Float64Array(count), NaN);
+    this.isUtc = column.zone === "utc";
+    this.unit = column.unit;
+    this.texts = column.texts;
+    this.strings = strings;
+    for (var row in column.texts)
+        this.seconds[row] = secondsOfTime(strings[column.texts[row]]);
+}
+
+// The row's time as the log wrote it, or null.
+TimeColumn.prototype.text = function (row) {
+    var number = this.texts[row];
+    if (number !== undefined)
+        return this.strings[number];
+    return isNaN(this.seconds[row]) ? null : timeText(this.seconds[row], this.isUtc);
 };
