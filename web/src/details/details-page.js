@@ -139,7 +139,7 @@ function publishView(leaflet, mapElement) {
 // Fits the view to every access point, in the part of the map that the
 // panel leaves free.
 function fitToAccessPoints(leaflet, store, free) {
-    if (!store.index) {
+    if (store.isEmpty()) {
         leaflet.setView([20, 0], 1);
         return;
     }
@@ -238,6 +238,10 @@ function startDetailsPage() {
         layer.addTo(leaflet);
         window.requestAnimationFrame(function () {
             document.documentElement.setAttribute("data-ready", "true");
+            // The index that closer views query, while nobody waits for it.
+            window.setTimeout(function () {
+                store.indexed();
+            }, 0);
         });
     });
 }
