@@ -22,7 +22,8 @@ function decimalsOf(value) {
 }
 
 // A column of numbers and null (true counts as 1), packed; `decimals`, when
-// given, rounds every value to that many, as the program does positions.
+// given, rounds every value to that many, as the program does positions
+// and the route (its lines one after another, null after each).
 export function packColumn(values, count, decimals = undefined) {
     const numbers = Array.from({ length: count }, (_, row) => (values[row] === true ? 1 : values[row] ?? null));
     const present = numbers.filter((value) => value !== null);
@@ -145,7 +146,8 @@ const isFlag = (values) => values.find((value) => value !== null && value !== un
 export function packDataBlock(plain) {
     const points = plain.accessPoints;
     const count = points.count;
-    return { ...plain, accessPoints: {
+    const route = plain.path.flatMap((line) => [...line, null]);
+    return { ...plain, path: packColumn(route, route.length, kPositionDecimals), accessPoints: {
         count,
         strings: points.strings,
         lat: packColumn(points.lat, count, kPositionDecimals),
@@ -172,7 +174,16 @@ export function unpackDataBlock(packed) {
         const numbers = unpackColumn(values, count);
         return { ...fact, values: flag ? numbers.map((value) => (value === 1 ? true : value)) : numbers };
     });
-    return { ...packed, accessPoints: {
+    const route = Array.isArray(packed.path) ? packed.path :
+        unpackColumn(packed.path, Buffer.from(packed.path.data, "base64").length / packed.path.bytes);
+    const path = [[]];
+    for (const value of route) {
+        if (value === null)
+            path.push([]);
+        else
+            path[path.length - 1].push(value);
+    }
+    return { ...packed, path: path.filter((line) => line.length > 0), accessPoints: {
         count,
         strings,
         lat: unpackColumn(points.lat, count),

@@ -3,7 +3,7 @@
 // the statistics read. Pop-ups read every fact column as it came.
 
 import { isUtcTime, readerTime } from "./logged-time.js";
-import { AddressColumn, TimeColumn, unpackColumn } from "./packed-columns.js";
+import { AddressColumn, TimeColumn, rowCount, unpackColumn } from "./packed-columns.js";
 
 export var kNoValue = -1;
 
@@ -18,6 +18,22 @@ function stringColumn(packed, count) {
 function numberColumn(packed, count) {
     var column = new Float64Array(count);
     return packed ? unpackColumn(packed, column, NaN) : column.fill(NaN);
+}
+
+// The route's lines, each flat: latitude, longitude, latitude, ... The data
+// block gives them one after another, each ended by a row without a value.
+function routeLines(column) {
+    var flat = unpackColumn(column, new Float64Array(rowCount(column)), NaN);
+    var lines = [];
+    var start = 0;
+    for (var i = 0; i <= flat.length; ++i) {
+        if (i === flat.length || isNaN(flat[i])) {
+            if (i > start)
+                lines.push(flat.subarray(start, i));
+            start = i + 1;
+        }
+    }
+    return lines;
 }
 
 // One fact of every access point, as the data block gives it. Its values
@@ -87,7 +103,7 @@ export function AccessPoints(data) {
     this.classes = data.classes.map(function (entry) {
         return { key: entry[0], label: entry[1], layer: entry[2] || "wifi" };
     });
-    this.path = data.path;
+    this.path = routeLines(data.path);
     this.logs = data.logs || [];
     this.lat = numberColumn(table.lat, count);
     this.lon = numberColumn(table.lon, count);

@@ -39,6 +39,14 @@ function storedIntegers(column, count) {
     return new Integers(bytes.buffer, bytes.byteOffset, count);
 }
 
+// How many rows a column holds.
+export function rowCount(column) {
+    if (Array.isArray(column))
+        return column.length;
+    var padding = column.data.length - column.data.replace(/=+$/, "").length;
+    return ((column.data.length / 4) * 3 - padding) / column.bytes;
+}
+
 // Fills `target`, a typed array of a row each, with the column's values,
 // and `none` where a row has no value.
 export function unpackColumn(column, target, none) {

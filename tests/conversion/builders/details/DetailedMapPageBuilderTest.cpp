@@ -72,7 +72,9 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "[\"wpa2\", \"WPA2\"], [\"wpa3\", \"WPA3\"], [\"enterprise\", \"Enterprise\"], [\"unknown\", \"Security "
         "unknown\"], [\"ad-hoc\", \"Ad-hoc\"], [\"hidden\", \"Hidden\"]],\r\n"
         "\"logs\": [\"wardrive_1.csv\", \"\\u003C/script\\u003E\\\"q\\\".kivel\"],\r\n"
-        "\"path\": [[47.5,-122.25,47.625,-122.375],\r\n[-33.5,151,-33.25,151.125,-33,151.5]],\r\n"
+        // Both lines, flat, in 1e-7 degrees, each ended by no value.
+        "\"path\": {\"bytes\": 4, \"base\": -1223750000, \"decimals\": 7, "
+        "\"data\": \"MN5AZdASEwAA8VNlAAAAAP////+wP/k08LbxolBlHzXAyQSj8IpFNTACPqP/////\"},\r\n"
         "\"accessPoints\": {\"count\": 3,\r\n"
         "\"strings\": [\"Cisco-Linksys\",\"Pike Market\",\"open\",\"Open\",\"none\",\"hidden\",\"Hidden\"],\r\n"
         // 476062095, -338568000, 356585805 from -338568000: 814630095, 0, 695153805.
