@@ -53,5 +53,5 @@ console.log(`route                   ${megabytes(path)} ${best(() => JSON.parse(
 console.log(`columns decoded         ${" ".repeat(9)} ${best(() => new AccessPoints(data))}`);
 for (const fact of points.facts)
     console.log(`  ${fact.key.padEnd(21)} ${megabytes(JSON.stringify(fact.values))}`);
-for (const key of ["lat", "lon", "vendor", "randomMac"])
+for (const key of ["lat", "lon"])
     console.log(`  ${key.padEnd(21)} ${megabytes(JSON.stringify(points[key]))}`);

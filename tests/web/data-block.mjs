@@ -152,8 +152,6 @@ export function packDataBlock(plain) {
         strings: points.strings,
         lat: packColumn(points.lat, count, kPositionDecimals),
         lon: packColumn(points.lon, count, kPositionDecimals),
-        vendor: packColumn(points.vendor, count),
-        randomMac: packColumn(points.randomMac, count),
         facts: points.facts.map(({ values, flag, ...fact }) => ({ ...fact, flag: fact.number && isFlag(values),
             values: fact.key === "mac" ? packAddresses(values, count, points.strings) :
                 kTimeFacts.includes(fact.key) ? packTimes(values, count, points.strings) : packColumn(values, count) })),
@@ -188,8 +186,6 @@ export function unpackDataBlock(packed) {
         strings,
         lat: unpackColumn(points.lat, count),
         lon: unpackColumn(points.lon, count),
-        vendor: unpackColumn(points.vendor, count),
-        randomMac: unpackColumn(points.randomMac, count),
         facts,
     } };
 }

@@ -42,12 +42,11 @@ const kData = {
             "02:aa:bb:cc:dd:ee", "hidden", "Hidden", "2004-06-05T23:59:10Z", "2004-06-06T00:00:00Z", "Apple, Inc.", "wpa9", "2004-06-07T08:00:00", "yes"],
         lat: [47.6, 47.61, 47.62, -33.85],
         lon: [-122.33, -122.34, -122.35, 151.21],
-        vendor: [13, null, 13, null],
-        randomMac: [0, 0, 1, 0],
         facts: [
             { key: "name", label: "Network", unit: "", number: false, shown: {}, values: [0, 4, null, 4] },
             { key: "mac", label: "MAC", unit: "", number: false, shown: {}, values: [1, 5, 8, null] },
-            { key: "random_mac", label: "Random MAC", unit: "", number: true, shown: { 1: 16 }, values: [null, null, 1, null] },
+            { key: "vendor", label: "Vendor", unit: "", number: false, shown: {}, values: [13, null, 13, null] },
+            { key: "random_mac", label: "Random MAC", unit: "", number: true, shown: {}, values: [null, null, true, null] },
             { key: "watched", label: "Watched", unit: "", number: true, shown: {}, values: [null, true, null, null] },
             { key: "class", label: "Class", unit: "", number: false, shown: { 2: 3, 6: 7, 9: 10 }, values: [2, 6, 9, 14] },
             { key: "channel", label: "Channel", unit: "", number: true, shown: {}, values: [6, 36, null, 200] },
@@ -72,10 +71,11 @@ describe("the data block", () => {
     test("makes a pop-up's lines from the facts, with what the facts show in place of their values", () => {
         const lines = (row) => points.popupLines(row).map((line) => `${line.label}: ${line.text}`);
         assert.equal(points.title(0), "Pike Market");
-        assert.deepEqual(lines(0), ["MAC: 00:1C:10:4A:5B:01", "Class: Open", "Channel: 6", "Signal: -70 dBm",
+        assert.deepEqual(lines(0), ["MAC: 00:1C:10:4A:5B:01", "Vendor: Apple, Inc.", "Class: Open", "Channel: 6",
+            "Signal: -70 dBm",
             "First seen: 2004-06-06 05:29:10 local (2004-06-05 23:59:10 UTC)", "Position: 47.600000, -122.330000"]);
         assert.equal(points.title(2), "Hidden network");
-        assert.deepEqual(lines(2), ["MAC: 02:aa:bb:cc:dd:ee (random, so no maker)", "Class: Hidden",
+        assert.deepEqual(lines(2), ["MAC: 02:aa:bb:cc:dd:ee (random, so no maker)", "Vendor: Apple, Inc.", "Class: Hidden",
             "Position: 47.620000, -122.350000"]);
         assert.deepEqual(lines(3).filter((line) => line.startsWith("First seen")), ["First seen: 2004-06-07T08:00:00"]);
         assert.deepEqual(lines(1).slice(0, 2), ["MAC: 00-1c-10-4a-5b-02", "Watched: yes"]);
@@ -220,7 +220,7 @@ describe("the search", () => {
         const many = structuredClone(kData);
         const table = many.accessPoints;
         table.count = 120;
-        for (const key of ["lat", "lon", "vendor", "randomMac"])
+        for (const key of ["lat", "lon"])
             table[key] = Array.from({ length: 120 }, (_, i) => kData.accessPoints[key][i % 4]);
         for (const fact of table.facts)
             fact.values = Array.from({ length: 120 }, (_, i) => fact.values[i % 4]);

@@ -79,9 +79,6 @@ void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& fa
     const std::size_t row = m_count++;
     addCoordinate(m_latitudes, row, record.Latitude);
     addCoordinate(m_longitudes, row, record.Longitude);
-    if (!record.details.vendor.empty())
-        m_vendors.addUnits(row, static_cast<std::int64_t>(stringNumber(record.details.vendor)));
-    m_randomMacs.addUnits(row, record.details.randomMac ? 1 : 0);
 
     m_columns.restart();
     for (const ApFact& fact : facts)
@@ -150,10 +147,6 @@ void AccessPointTable::write(TextSink& sink)
     m_latitudes.write(text, m_count);
     text.append(",\r\n\"lon\": ");
     m_longitudes.write(text, m_count);
-    text.append(",\r\n\"vendor\": ");
-    m_vendors.write(text, m_count);
-    text.append(",\r\n\"randomMac\": ");
-    m_randomMacs.write(text, m_count);
     text.append(",\r\n\"facts\": [");
     sink.write(text);
     for (const FactColumn& column : m_columns.slots()) {

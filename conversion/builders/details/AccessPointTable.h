@@ -27,7 +27,6 @@ namespace tarnivo {
 // page a few dozen bytes each, no script call and no number to parse.
 //
 //   {"count": N, "strings": [...], "lat": COLUMN, "lon": COLUMN,
-//    "vendor": COLUMN of string numbers, "randomMac": COLUMN of 0 and 1,
 //    "facts": [{"key": "signal_dbm", "label": "Signal", "unit": " dBm",
 //               "number": true, "flag": false, "shown": {}, "values": COLUMN},
 //              ...]}
@@ -41,8 +40,7 @@ namespace tarnivo {
 // class's label for its key, a local time with " (local time)" after it: a
 // text column has no unit). The page builds its pop-ups from these columns,
 // so a fact added to collectFacts appears without a change to the page.
-// Vendor and random MAC have columns of their own because the page's
-// filters read them whatever the facts list.
+// The page's filters read the vendor and random MAC facts' columns too.
 //
 // Every text is escaped as JSON that cannot end the script element it
 // stands in ("<" is written \u003c); base64 has no "<".
@@ -83,8 +81,6 @@ private:
     std::string m_strings;
     PackedColumn m_latitudes {kPositionDecimals};
     PackedColumn m_longitudes {kPositionDecimals};
-    PackedColumn m_vendors;
-    PackedColumn m_randomMacs;
     FactSlots<FactColumn> m_columns;
 };
 

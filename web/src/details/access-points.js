@@ -107,14 +107,15 @@ export function AccessPoints(data) {
     this.logs = data.logs || [];
     this.lat = numberColumn(table.lat, count);
     this.lon = numberColumn(table.lon, count);
-    this.vendor = stringColumn(table.vendor, count);
-    this.randomMac = unpackColumn(table.randomMac, new Uint8Array(count), 0);
     this.facts = table.facts.map(function (fact) {
         return new Fact(fact, count, table.strings);
     });
     // A cell tower's cell key stands where others have their MAC.
     this.addressFacts = ["mac", "cell_key"].map(this.fact, this).filter(Boolean);
     this.name = this.factValues("name", false);
+    this.vendor = this.factValues("vendor", false);
+    // 1 where the MAC is random, NaN elsewhere.
+    this.randomMac = this.factValues("random_mac", true);
     this.channel = this.factValues("channel", true);
     this.signal = this.factValues("signal_dbm", true);
     var firstSeen = this.fact("first_seen");

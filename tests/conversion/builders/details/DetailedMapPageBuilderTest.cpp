@@ -36,7 +36,7 @@ std::string dataOf(const std::string& page)
     return page.substr(start, page.find("\r\n</script>", start) - start);
 }
 
-// Vendors and random MACs by hand, as the readers will give them: their
+// Vendors and random MACs by hand, as the readers will give them: the
 // columns packed (the bytes decoded in the comments), texts once in the
 // string table, MACs as six bytes each outside it, a fact missing from a
 // record as no value, a flag marked, the route as flat lines without its
@@ -76,23 +76,18 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "\"path\": {\"bytes\": 4, \"base\": -1223750000, \"decimals\": 7, "
         "\"data\": \"MN5AZdASEwAA8VNlAAAAAP////+wP/k08LbxolBlHzXAyQSj8IpFNTACPqP/////\"},\r\n"
         "\"accessPoints\": {\"count\": 3,\r\n"
-        "\"strings\": [\"Cisco-Linksys\",\"Pike Market\",\"open\",\"Open\",\"none\",\"hidden\",\"Hidden\"],\r\n"
+        "\"strings\": [\"Pike Market\",\"Cisco-Linksys\",\"open\",\"Open\",\"none\",\"hidden\",\"Hidden\"],\r\n"
         // 476062095, -338568000, 356585805 from -338568000: 814630095, 0, 695153805.
         "\"lat\": {\"bytes\": 4, \"base\": -338568000, \"decimals\": 7, \"data\": \"z0SOMAAAAACNNG8p\"},\r\n"
         "\"lon\": {\"bytes\": 4, \"base\": -1223320708, \"decimals\": 7, \"data\": \"AAAAAAsEDKN92jWc\"},\r\n"
-        // 0, none, 0.
-        "\"vendor\": {\"bytes\": 1, \"base\": 0, \"decimals\": 0, \"data\": \"AP8A\"},\r\n"
-        "\"randomMac\": {\"bytes\": 1, \"base\": 0, \"decimals\": 0, \"data\": \"AAEA\"},\r\n"
         "\"facts\": [\r\n"
-        "{\"key\": \"name\", \"label\": \"Network\", \"unit\": \"\", \"number\": false, \"flag\": false, \"shown\": "
-        "{}, "
-        "\"values\": {\"bytes\": 1, \"base\": 1, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
+        "{\"key\": \"name\", \"label\": \"Network\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 0, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
         // 00 1c 10 4a 5b 01, 02 1c 10 4a 5b 02, 00 1c 10 4a 5b 03.
         "{\"key\": \"mac\", \"label\": \"MAC\", \"unit\": \"\", \"number\": false, \"flag\": false, \"shown\": {}, "
         "\"values\": {\"address\": \"lower\", \"data\": \"ABwQSlsBAhwQSlsCABwQSlsD\", \"texts\": {}}},\r\n"
-        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"flag\": false, \"shown\": "
-        "{}, "
-        "\"values\": {\"bytes\": 1, \"base\": 0, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
+        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 1, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
         "{\"key\": \"class\", \"label\": \"Class\", \"unit\": \"\", \"number\": false, \"flag\": false, "
         "\"shown\": {\"2\":3,\"5\":6}, \"values\": {\"bytes\": 1, \"base\": 2, \"decimals\": 0, \"data\": "
         "\"AAMA\"}},\r\n"
