@@ -23,24 +23,26 @@ namespace tarnivo {
 // decodes once: a column per field instead of an object per access point,
 // every text once in a string table that the columns point into by number,
 // and each column packed as a few bytes per access point in base64
-// (PackedColumn.h, AddressColumn.h). A million access points then cost the
-// page a few dozen bytes each, no script call and no number to parse.
+// (PackedColumn.h; MACs as AddressColumn.h, times as TimeColumn.h). A
+// million access points then cost the page a few dozen bytes each, no
+// script call and no number to parse.
 //
 //   {"count": N, "strings": [...], "lat": COLUMN, "lon": COLUMN,
 //    "facts": [{"key": "signal_dbm", "label": "Signal", "unit": " dBm",
 //               "number": true, "flag": false, "shown": {}, "values": COLUMN},
 //              ...]}
 //
-// Positions are in units of 1e-7 degrees, about a centimetre.
-// The facts are those that collectFacts gives, a column each in the order
-// in which they first appear, no value where an access point lacks one; a
-// text fact's values are string numbers, but for the MAC's, which is an
-// AddressColumn, and the times', which are TimeColumns; a flag (every value "true") has "flag": true and the value
-// 1. "shown" maps a value's string to what pop-ups show instead (the
-// class's label for its key, a local time with " (local time)" after it: a
-// text column has no unit). The page builds its pop-ups from these columns,
-// so a fact added to collectFacts appears without a change to the page.
-// The page's filters read the vendor and random MAC facts' columns too.
+// Positions are in units of 1e-7 degrees, about a centimetre. The facts
+// are those that collectFacts gives, a column each in the order in which
+// they first appear, no value where an access point lacks one; a text
+// fact's values are string numbers, but for the MAC's (an AddressColumn)
+// and the times' (TimeColumns); a flag (every value "true") has "flag":
+// true and the value 1. "shown" maps a value's string to what pop-ups show
+// instead (the class's label for its key, a local time with " (local
+// time)" after it: a text column has no unit). The page builds its pop-ups
+// from these columns, so a fact added to collectFacts appears without a
+// change to the page. The page's filters read the vendor and random MAC
+// facts' columns too.
 //
 // Every text is escaped as JSON that cannot end the script element it
 // stands in ("<" is written \u003c); base64 has no "<".

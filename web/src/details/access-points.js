@@ -1,6 +1,7 @@
-// The page's access points, decoded once from its data block into typed
-// columns: places, class, and the facts that the filters, the search and
-// the statistics read. Pop-ups read every fact column as it came.
+// The page's access points, decoded once from the packed columns of its
+// data block (packed-columns.js) into typed arrays: places, class, and the
+// facts that the filters, the search and the statistics read. The other
+// facts, which only pop-ups read, are decoded when a pop-up first asks.
 
 import { isUtcTime, readerTime } from "./logged-time.js";
 import { AddressColumn, TimeColumn, rowCount, unpackColumn } from "./packed-columns.js";
