@@ -35,8 +35,6 @@ public:
     // A decimal text at `row`: "-76", "5.5", "12.0".
     void addDecimal(std::size_t row, std::string_view text);
 
-    int decimals() const { return m_decimals; }
-
     // Appends the column of `count` rows, those after the last given
     // without a value.
     void write(std::string& out, std::size_t count) const;

@@ -19,7 +19,7 @@ import { secondsOfTime, timeText } from "./logged-time.js";
 
 // The bytes of a base64 text: the browser's own decoder where it has one,
 // else atob's one character per byte, copied.
-export function bytesOfBase64(text) {
+function bytesOfBase64(text) {
     if (typeof Uint8Array.fromBase64 === "function")
         return Uint8Array.fromBase64(text);
     var binary = atob(text);
