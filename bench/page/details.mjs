@@ -103,7 +103,7 @@ function preparePages(build, work, site, records, tileUrl) {
         `<script src="${pathToFileURL(join(site, "details.js"))}"></script>`);
     writeFileSync(ours, html);
     const data = readDataBlock(html);
-    const empty = { ...data, path: [], accessPoints: { count: 0, strings: [], lat: [], lon: [], vendor: [], randomMac: [],
+    const empty = { ...data, path: [], accessPoints: { count: 0, strings: [], lat: [], lon: [],
         facts: data.accessPoints.facts.map((fact) => ({ ...fact, shown: {}, values: [] })) } };
     const floor = join(folder, "floor.html");
     writeFileSync(floor, withDataBlock(html, empty));

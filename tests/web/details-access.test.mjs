@@ -84,7 +84,7 @@ function spreadPage(fixture, name, count, change) {
     const data = readDataBlock(html);
     const points = data.accessPoints;
     const spread = (column) => Array.from({ length: count }, (_, i) => column[i % points.count]);
-    for (const key of ["lat", "lon", "vendor", "randomMac"])
+    for (const key of ["lat", "lon"])
         points[key] = spread(points[key]);
     for (const fact of points.facts)
         fact.values = spread(fact.values);

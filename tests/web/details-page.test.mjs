@@ -52,6 +52,15 @@ function withData(page, name, change) {
     return file;
 }
 
+// Puts `fact` in place of the fact of its key, or after the MAC's.
+function setFact(points, fact) {
+    const at = points.facts.findIndex((known) => known.key === fact.key);
+    if (at >= 0)
+        points.facts[at] = fact;
+    else
+        points.facts.splice(points.facts.findIndex((known) => known.key === "mac") + 1, 0, fact);
+}
+
 function convert(fixture, name) {
     return convertDetails(fixture, join(folder, name));
 }
@@ -255,8 +264,10 @@ describe("the detailed page's filters and route", () => {
             points.strings.push("Cisco Systems, Inc", "Apple, Inc.");
             const cisco = points.strings.length - 2;
             const apple = points.strings.length - 1;
-            points.vendor = [cisco, apple, null, null, cisco, apple, apple, cisco];
-            points.randomMac = [0, 0, 0, 1, 0, 0, 0, 0];
+            setFact(points, { key: "vendor", label: "Vendor", unit: "", number: false, shown: {},
+                values: [cisco, apple, null, null, cisco, apple, apple, cisco] });
+            setFact(points, { key: "random_mac", label: "Random MAC", unit: "", number: true, shown: {},
+                values: [null, null, null, true, null, null, null, null] });
             points.facts.splice(3, 0, { key: "watched", label: "Watched", unit: "", number: true, shown: {},
                 values: [null, null, null, true, null, true, null, null] });
             // and a line of a few metres, far under a pixel, over the Pacific.
@@ -449,8 +460,6 @@ describe("the detailed page of other logs", () => {
             const spread = (column, i) => column[i % rows];
             points.lat = Array.from({ length: kCount }, (_, i) => 47.5 + (i % 1000) * 0.0005 + Math.floor(i / 1000) * 0.000003);
             points.lon = Array.from({ length: kCount }, (_, i) => -122.5 + Math.floor(i / 1000) * 0.0005);
-            points.vendor = Array.from({ length: kCount }, (_, i) => spread(points.vendor, i));
-            points.randomMac = Array.from({ length: kCount }, (_, i) => spread(points.randomMac, i));
             for (const fact of points.facts)
                 fact.values = Array.from({ length: kCount }, (_, i) => spread(fact.values, i));
             points.count = kCount;

@@ -12,6 +12,7 @@ import { join } from "node:path";
 import { deflateSync, inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { pngChunk } from "../../web/tools/png.mjs";
+import { packDataBlock, unpackDataBlock } from "./data-block.mjs";
 
 export { chromium };
 
@@ -198,13 +199,14 @@ export function buildSiteScripts(web, site, tiles) {
 // The detailed page's data block, as the builder writes it.
 const kDataBlock = /(<script type="application\/json" id="access-points">\r\n)([\s\S]*?)(\r\n<\/script>)/;
 
+// The data block in its plain shape (data-block.mjs).
 export function readDataBlock(html) {
-    return JSON.parse(kDataBlock.exec(html)[2]);
+    return unpackDataBlock(JSON.parse(kDataBlock.exec(html)[2]));
 }
 
-// `html` with `data` in its data block, written as the builder writes it:
-// no "<" in the block.
+// `html` with `data`, of the plain shape, in its data block, packed and
+// written as the builder writes it: no "<" in the block.
 export function withDataBlock(html, data) {
-    const text = JSON.stringify(data).replace(/</g, "\\u003c");
+    const text = JSON.stringify(packDataBlock(data)).replace(/</g, "\\u003c");
     return html.replace(kDataBlock, (all, opening, old, closing) => opening + text + closing);
 }

@@ -3,6 +3,7 @@
 #include "conversion/builders/Escaping.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace tarnivo {
 
@@ -24,6 +25,16 @@ void appendNumber(std::string& out, std::size_t number)
 {
     char text[24];
     out += decimal(number, text);
+}
+
+// A coordinate as the log wrote it, in the column's units of 1e-7 degrees;
+// a text that is no number leaves the row without a value.
+void addCoordinate(PackedColumn& column, std::size_t row, std::string_view text)
+{
+    double degrees = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), degrees).ec != std::errc())
+        return;
+    column.addUnits(row, std::llround(degrees * 1e7));
 }
 
 } // namespace
@@ -55,92 +66,100 @@ AccessPointTable::FactColumn& AccessPointTable::column(const ApFact& fact)
     // time's): it goes with the text into what pop-ups show.
     added.unit = fact.isNumber ? fact.unit : std::string_view();
     added.isNumber = fact.isNumber;
+    added.isFlag = fact.isNumber;
+    if (fact.key == "mac")
+        added.addresses = std::make_unique<AddressColumn>();
+    if (fact.key == "first_seen" || fact.key == "last_seen")
+        added.times = std::make_unique<TimeColumn>();
     return m_columns.add(std::move(added));
-}
-
-// Puts `value` in the column at `row`, with null in the rows before it that
-// had none.
-void AccessPointTable::appendValue(std::string& values, std::size_t& rows, std::size_t row, std::string_view value)
-{
-    for (; rows < row; ++rows) {
-        separate(values);
-        values += "null";
-    }
-    separate(values);
-    values += value;
-    ++rows;
 }
 
 void AccessPointTable::add(const ApRecord& record, const std::vector<ApFact>& facts)
 {
     const std::size_t row = m_count++;
-    // Both texts are numbers as the log wrote them, less leading zeros,
-    // which JSON reads as they are.
-    separate(m_latitudes);
-    m_latitudes += record.Latitude;
-    separate(m_longitudes);
-    m_longitudes += record.Longitude;
-    separate(m_vendors);
-    if (record.details.vendor.empty())
-        m_vendors += "null";
-    else
-        appendNumber(m_vendors, stringNumber(record.details.vendor));
-    separate(m_randomMacs);
-    m_randomMacs += record.details.randomMac ? '1' : '0';
+    addCoordinate(m_latitudes, row, record.Latitude);
+    addCoordinate(m_longitudes, row, record.Longitude);
 
     m_columns.restart();
-    for (const ApFact& fact : facts) {
-        FactColumn& target = column(fact);
-        if (fact.isNumber) {
-            appendValue(target.values, target.rows, row, fact.value());
-            continue;
-        }
-        const std::size_t number = stringNumber(fact.value());
-        const bool withUnit = fact.shown.empty() && !fact.unit.empty();
-        if ((!fact.shown.empty() || withUnit) && target.shownValues.insert(number).second) {
-            const std::size_t shown =
-                withUnit ? stringNumber(std::string(fact.value()).append(fact.unit)) : stringNumber(fact.shown);
-            separate(target.shown);
-            target.shown += '"';
-            appendNumber(target.shown, number);
-            target.shown += "\":";
-            appendNumber(target.shown, shown);
-        }
-        char text[24];
-        appendValue(target.values, target.rows, row, decimal(number, text));
+    for (const ApFact& fact : facts)
+        addFact(row, fact);
+}
+
+void AccessPointTable::addFact(std::size_t row, const ApFact& fact)
+{
+    FactColumn& target = column(fact);
+    const auto textNumberOf = [this, &target, &fact](std::string_view) { return textNumber(target, fact); };
+    if (target.addresses) {
+        target.addresses->add(row, fact.value(), textNumberOf);
+        return;
     }
+    if (target.times) {
+        target.times->add(row, fact.value(), fact.unit, textNumberOf);
+        return;
+    }
+    if (fact.isNumber) {
+        // A flag, written true, counts as 1.
+        const bool isTrue = fact.value() == "true";
+        target.isFlag = target.isFlag && isTrue;
+        target.values.addDecimal(row, isTrue ? "1" : fact.value());
+        return;
+    }
+    target.values.addUnits(row, static_cast<std::int64_t>(textNumber(target, fact)));
+}
+
+// The string number of the fact's text, and what pop-ups show in its place
+// paired with it in the column's "shown".
+std::size_t AccessPointTable::textNumber(FactColumn& column, const ApFact& fact)
+{
+    const std::size_t number = stringNumber(fact.value());
+    const bool withUnit = fact.shown.empty() && !fact.unit.empty();
+    if ((!fact.shown.empty() || withUnit) && column.shownValues.insert(number).second) {
+        const std::size_t shown =
+            withUnit ? stringNumber(std::string(fact.value()).append(fact.unit)) : stringNumber(fact.shown);
+        separate(column.shown);
+        column.shown += '"';
+        appendNumber(column.shown, number);
+        column.shown += "\":";
+        appendNumber(column.shown, shown);
+    }
+    return number;
+}
+
+void AccessPointTable::writeFactHead(std::string& out, const FactColumn& column, bool isFirst) const
+{
+    out.append(isFirst ? "\r\n" : ",\r\n");
+    out.append("{\"key\": \"");
+    appendJsonText(out, column.key);
+    out.append("\", \"label\": \"");
+    appendJsonText(out, column.label);
+    out.append("\", \"unit\": \"");
+    appendJsonText(out, column.unit);
+    out.append("\", \"number\": ").append(column.isNumber ? "true" : "false");
+    out.append(", \"flag\": ").append(column.isNumber && column.isFlag ? "true" : "false");
+    out.append(", \"shown\": {").append(column.shown).append("}, \"values\": ");
 }
 
 void AccessPointTable::write(TextSink& sink)
 {
     sink.write("{\"count\": " + std::to_string(m_count) + ",\r\n\"strings\": [");
     sink.write(m_strings);
-    sink.write("],\r\n\"lat\": [");
-    sink.write(m_latitudes);
-    sink.write("],\r\n\"lon\": [");
-    sink.write(m_longitudes);
-    sink.write("],\r\n\"vendor\": [");
-    sink.write(m_vendors);
-    sink.write("],\r\n\"randomMac\": [");
-    sink.write(m_randomMacs);
-    sink.write("],\r\n\"facts\": [");
-    std::string head;
-    for (FactColumn& column : m_columns.slots()) {
-        // Rows after the last that had this fact.
-        if (column.rows < m_count)
-            appendValue(column.values, column.rows, m_count - 1, "null");
-        head.assign(&column == m_columns.slots().data() ? "\r\n" : ",\r\n");
-        head.append("{\"key\": \"");
-        appendJsonText(head, column.key);
-        head.append("\", \"label\": \"");
-        appendJsonText(head, column.label);
-        head.append("\", \"unit\": \"");
-        appendJsonText(head, column.unit);
-        head.append("\", \"number\": ").append(column.isNumber ? "true" : "false");
-        head.append(", \"shown\": {").append(column.shown).append("}, \"values\": [");
-        sink.write(head);
-        sink.write(column.values);
-        sink.write("]}");
+    std::string text = "],\r\n\"lat\": ";
+    m_latitudes.write(text, m_count);
+    text.append(",\r\n\"lon\": ");
+    m_longitudes.write(text, m_count);
+    text.append(",\r\n\"facts\": [");
+    sink.write(text);
+    for (const FactColumn& column : m_columns.slots()) {
+        text.clear();
+        writeFactHead(text, column, &column == m_columns.slots().data());
+        if (column.addresses)
+            column.addresses->write(text, m_count);
+        else if (column.times)
+            column.times->write(text, m_count);
+        else
+            column.values.write(text, m_count);
+        text.append("}");
+        sink.write(text);
     }
     sink.write("]}");
 }

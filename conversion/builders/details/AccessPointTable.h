@@ -1,12 +1,16 @@
 #pragma once
 
 #include "conversion/builders/details/AccessPointFacts.h"
+#include "conversion/builders/details/AddressColumn.h"
 #include "conversion/builders/details/FactSlots.h"
+#include "conversion/builders/details/PackedColumn.h"
 #include "conversion/builders/details/TextArena.h"
+#include "conversion/builders/details/TimeColumn.h"
 #include "conversion/model/ApRecord.h"
 #include "conversion/model/TextSink.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,25 +22,30 @@ namespace tarnivo {
 // The access points of the detailed page as one JSON object that the page
 // decodes once: a column per field instead of an object per access point,
 // every text once in a string table that the columns point into by number,
-// and numbers as numbers. A million access points then cost the page a few
-// dozen bytes each and no script call.
+// and each column packed as a few bytes per access point in base64
+// (PackedColumn.h; MACs as AddressColumn.h, times as TimeColumn.h). A
+// million access points then cost the page a few dozen bytes each, no
+// script call and no number to parse.
 //
-//   {"count": N, "strings": [...], "lat": [...], "lon": [...],
-//    "vendor": [string or null, ...], "randomMac": [0 or 1, ...],
+//   {"count": N, "strings": [...], "lat": COLUMN, "lon": COLUMN,
 //    "facts": [{"key": "signal_dbm", "label": "Signal", "unit": " dBm",
-//               "number": true, "shown": {}, "values": [...]}, ...]}
+//               "number": true, "flag": false, "shown": {}, "values": COLUMN},
+//              ...]}
 //
-// The facts are those that collectFacts gives, a column each in the order
-// in which they first appear, null where an access point lacks one; a text
-// fact's values are string numbers, and "shown" maps a value's string to
-// what pop-ups show instead (the class's label for its key, a local time
-// with " (local time)" after it: a text column has no unit). The page builds
-// its pop-ups from these columns, so a fact added to collectFacts appears
-// without a change to the page. Vendor and random MAC have columns of their
-// own because the page's filters read them whatever the facts list.
+// Positions are in units of 1e-7 degrees, about a centimetre. The facts
+// are those that collectFacts gives, a column each in the order in which
+// they first appear, no value where an access point lacks one; a text
+// fact's values are string numbers, but for the MAC's (an AddressColumn)
+// and the times' (TimeColumns); a flag (every value "true") has "flag":
+// true and the value 1. "shown" maps a value's string to what pop-ups show
+// instead (the class's label for its key, a local time with " (local
+// time)" after it: a text column has no unit). The page builds its pop-ups
+// from these columns, so a fact added to collectFacts appears without a
+// change to the page. The page's filters read the vendor and random MAC
+// facts' columns too.
 //
 // Every text is escaped as JSON that cannot end the script element it
-// stands in ("<" is written \u003c).
+// stands in ("<" is written \u003c); base64 has no "<".
 class AccessPointTable {
 public:
     // facts: collectFacts(record).
@@ -47,29 +56,33 @@ public:
     void write(TextSink& sink);
 
 private:
+    static constexpr int kPositionDecimals = 7;
+
     struct FactColumn {
         std::string_view key;
         std::string_view label;
         std::string_view unit;
         bool isNumber = false;
+        bool isFlag = true; // every value so far "true"
         std::string shown; // "value": shown pairs, comma-separated
         std::unordered_set<std::size_t> shownValues; // the values paired in shown
-        std::string values; // comma-separated, one per access point so far
-        std::size_t rows = 0;
+        PackedColumn values;
+        std::unique_ptr<AddressColumn> addresses; // the MAC's values, in place of `values`
+        std::unique_ptr<TimeColumn> times; // a time's values, in place of `values`
     };
 
     std::size_t stringNumber(std::string_view text);
     FactColumn& column(const ApFact& fact);
-    static void appendValue(std::string& values, std::size_t& rows, std::size_t row, std::string_view value);
+    void addFact(std::size_t row, const ApFact& fact);
+    std::size_t textNumber(FactColumn& column, const ApFact& fact);
+    void writeFactHead(std::string& out, const FactColumn& column, bool isFirst) const;
 
     std::size_t m_count = 0;
     TextArena m_texts; // each text of the string table
     std::unordered_map<std::string_view, std::size_t> m_stringNumbers; // keys view m_texts
     std::string m_strings;
-    std::string m_latitudes;
-    std::string m_longitudes;
-    std::string m_vendors;
-    std::string m_randomMacs;
+    PackedColumn m_latitudes {kPositionDecimals};
+    PackedColumn m_longitudes {kPositionDecimals};
     FactSlots<FactColumn> m_columns;
 };
 

@@ -4,7 +4,9 @@
 #include "conversion/builders/Escaping.h"
 #include "conversion/builders/TextTemplate.h"
 #include "conversion/builders/details/DetailedMapPageTemplates.h"
-#include "conversion/model/CoordinateText.h"
+#include "conversion/builders/details/PackedColumn.h"
+
+#include <cmath>
 
 namespace tarnivo {
 
@@ -29,23 +31,26 @@ void DetailedMapPageBuilder::addAccessPoint(const ApRecord& record, const std::v
     m_table.add(record, facts);
 }
 
-// Each line as a flat array: latitude, longitude, latitude, ...
+// Every line in one packed column, flat: latitude, longitude, latitude,
+// ... in units of 1e-7 degrees, as the access points' positions, and a row
+// without a value after each line. A column per line would cost more than
+// the short lines of a drive with many stops.
 void DetailedMapPageBuilder::setPath(const DrivePath& path)
 {
-    m_path.clear();
+    constexpr int kPositionDecimals = 7;
+    PackedColumn coordinates(kPositionDecimals);
+    std::size_t row = 0;
     for (const std::vector<PathPoint>& line : path) {
         if (line.size() < 2)
             continue;
-        m_path += m_path.empty() ? "[" : ",\r\n[";
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (i > 0)
-                m_path += ',';
-            appendCoordinate(m_path, line[i].latitude);
-            m_path += ',';
-            appendCoordinate(m_path, line[i].longitude);
+        for (const PathPoint& point : line) {
+            coordinates.addUnits(row++, std::llround(point.latitude * 1e7));
+            coordinates.addUnits(row++, std::llround(point.longitude * 1e7));
         }
-        m_path += ']';
+        ++row;
     }
+    m_path.clear();
+    coordinates.write(m_path, row);
 }
 
 void DetailedMapPageBuilder::finish()
@@ -62,7 +67,7 @@ void DetailedMapPageBuilder::finish()
         classes += "\"]";
     }
     classes.append("],\r\n\"logs\": [").append(m_logNames);
-    classes.append("],\r\n\"path\": [").append(m_path).append("],\r\n\"accessPoints\": ");
+    classes.append("],\r\n\"path\": ").append(m_path.empty() ? "[]" : m_path).append(",\r\n\"accessPoints\": ");
     m_sink.write(classes);
     m_table.write(m_sink);
     m_sink.write("}");

@@ -2,6 +2,7 @@
 // and the statistics say of those, in one pass over every access point.
 
 import { kNoValue } from "./access-points.js";
+import { secondsOfTime, timeText } from "./logged-time.js";
 
 // The bands, told by channel number. Channels 1 to 14 are 2.4 GHz and 32 to
 // 177 are 5 GHz; 6 GHz numbers its channels from 1 again, so only those
@@ -14,6 +15,7 @@ export var kBands = [
 ];
 export var kBandNone = 3;
 var kTopCount = 10;
+var kSecondsPerDay = 86400;
 var kChannels = 256;
 
 function bandOfChannel(channel) {
@@ -54,26 +56,26 @@ export function AccessPointFilter(points) {
 }
 
 // The first and the last day on which the log saw an access point, as
-// "YYYY-MM-DD", or null when it gives no times. Each time string is
-// looked at once, however many access points share it.
+// "YYYY-MM-DD", or null when it gives no times.
 AccessPointFilter.prototype.dayRange = function () {
-    var points = this.points;
-    var seen = new Uint8Array(points.strings.length);
-    var first = null;
-    var last = null;
-    for (var row = 0; row < points.count; ++row) {
-        var time = points.firstSeen[row];
-        if (time === kNoValue || seen[time])
-            continue;
-        seen[time] = 1;
-        var day = points.strings[time].slice(0, 10);
-        if (first === null || day < first)
-            first = day;
-        if (last === null || day > last)
-            last = day;
+    var firstSeen = this.points.firstSeen;
+    var first = Infinity;
+    var last = -Infinity;
+    for (var row = 0; row < firstSeen.length; ++row) {
+        if (firstSeen[row] < first)
+            first = firstSeen[row];
+        if (firstSeen[row] > last)
+            last = firstSeen[row];
     }
-    return first === null ? null : { first: first, last: last };
+    if (first === Infinity)
+        return null;
+    return { first: timeText(first, true).slice(0, 10), last: timeText(last, true).slice(0, 10) };
 };
+
+// Seconds since 1970 of the start of a day "YYYY-MM-DD".
+function dayStart(day) {
+    return secondsOfTime(day + "T00:00:00Z");
+}
 
 // Applies the settings: { shown (a byte per access point), shownRows (the
 // rows shown, in order), shownCount, classCounts, channelCounts (per band,
@@ -91,11 +93,10 @@ AccessPointFilter.prototype.apply = function (settings) {
     var vendorCounts = this.vendorCounts.fill(0);
     var vendorMatches = this.vendorMatcher(settings.vendor);
     var dateBound = settings.from !== "" || settings.to !== "";
-    // A first-seen time is "YYYY-MM-DDThh:mm:ssZ": as text it sorts as
-    // time, and every time of a day lies between "day" and "dayU".
-    var to = settings.to === "" ? "" : settings.to + "U";
+    // Every time of the last day lies before the next day's start.
+    var from = settings.from === "" ? -Infinity : dayStart(settings.from);
+    var to = settings.to === "" ? Infinity : dayStart(settings.to) + kSecondsPerDay;
     var minSignal = settings.minSignal;
-    var from = settings.from;
     var classShown = Uint8Array.from(settings.classShown, Number);
     var bandShown = Uint8Array.from(settings.bandShown, Number);
     var hideRandomMacs = settings.hideRandomMacs;
@@ -109,7 +110,6 @@ AccessPointFilter.prototype.apply = function (settings) {
     var vendors = points.vendor;
     var names = points.name;
     var firstSeen = points.firstSeen;
-    var strings = points.strings;
     var shownCount = 0;
     for (var row = 0; row < count; ++row) {
         var apClass = classOf[row];
@@ -123,14 +123,8 @@ AccessPointFilter.prototype.apply = function (settings) {
         var vendor = vendors[row];
         if (vendorMatches && !vendorMatches(vendor))
             continue;
-        if (dateBound) {
-            var seen = firstSeen[row];
-            if (seen === kNoValue)
-                continue;
-            var time = strings[seen];
-            if ((from !== "" && time < from) || (to !== "" && time > to))
-                continue;
-        }
+        if (dateBound && !(firstSeen[row] >= from && firstSeen[row] < to))
+            continue;
         shown[row] = 1;
         shownRows[shownCount++] = row;
         ++classCounts[apClass];

@@ -34,8 +34,7 @@ export function searchAccessPoints(points, query) {
                 nameMatches.set(name, match);
             }
         }
-        var mac = points.mac[row];
-        if (!match && macPrefix !== "" && mac !== kNoValue && hexOnly(strings[mac]).lastIndexOf(macPrefix, 0) === 0)
+        if (!match && macPrefix !== "" && hexOnly(points.address(row)).lastIndexOf(macPrefix, 0) === 0)
             match = true;
         if (match)
             found.push(row);

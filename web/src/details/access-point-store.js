@@ -2,7 +2,9 @@
 // shared/marker-layer.js): their map points on the zoom-0 world, their
 // class's picture, a ring for those watched, and a KDBush index built once
 // over all of them. Filters never touch the index: they set which access
-// points are shown, and a query leaves out the others.
+// points are shown, and a query leaves out the others. The first view,
+// which shows every access point, needs no index: it is built when a view
+// first needs it, or when the page has time after its first view.
 
 import { pictureReach } from "../shared/marker-picture.js";
 import { worldX, worldY } from "../shared/world.js";
@@ -31,21 +33,31 @@ export function AccessPointStore(points, pictures) {
     // The box around every map point, in zoom-0 world units.
     this.box = [Infinity, Infinity, -Infinity, -Infinity];
     this.index = null;
-    if (count === 0)
-        return;
-    var index = new KDBush(count, 64, Float64Array);
     for (var slot = 0; slot < count; ++slot) {
         var x = (this.xs[slot] = worldX(points.lon[slot]));
         var y = (this.ys[slot] = worldY(points.lat[slot]));
-        index.add(x, y);
         this.box[0] = Math.min(this.box[0], x);
         this.box[1] = Math.min(this.box[1], y);
         this.box[2] = Math.max(this.box[2], x);
         this.box[3] = Math.max(this.box[3], y);
     }
-    index.finish();
-    this.index = index;
 }
+
+AccessPointStore.prototype.isEmpty = function () {
+    return this.xs.length === 0;
+};
+
+// The index, built on the first call.
+AccessPointStore.prototype.indexed = function () {
+    if (!this.index) {
+        var index = new KDBush(this.xs.length, 64, Float64Array);
+        for (var slot = 0; slot < this.xs.length; ++slot)
+            index.add(this.xs[slot], this.ys[slot]);
+        index.finish();
+        this.index = index;
+    }
+    return this.index;
+};
 
 AccessPointStore.prototype.pictureOf = function (slot) {
     return this.pictures[this.classOf[slot]];
@@ -69,7 +81,7 @@ AccessPointStore.prototype.setShown = function (shown, slots) {
 // one by one, which costs more than a look at each.
 AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
     var shown = this.shown;
-    if (!this.index)
+    if (this.isEmpty())
         return [];
     var box = this.box;
     if (minX <= box[0] && minY <= box[1] && maxX >= box[2] && maxY >= box[3])
@@ -78,7 +90,7 @@ AccessPointStore.prototype.slotsIn = function (minX, minY, maxX, maxY) {
         Math.max(0, Math.min(maxY, box[3]) - Math.max(minY, box[1]));
     if (common >= kScannedShare * (box[2] - box[0]) * (box[3] - box[1]))
         return this.scan(minX, minY, maxX, maxY);
-    var found = this.index.range(minX, minY, maxX, maxY);
+    var found = this.indexed().range(minX, minY, maxX, maxY);
     var slots = [];
     for (var i = 0; i < found.length; ++i) {
         if (shown[found[i]])

@@ -46,14 +46,15 @@ var kLayerNouns = { wifi: ["access point", "access points"], bluetooth: ["Blueto
 // "4,361 access points", and each other layer the page holds after it, as
 // the summary line counts them: ", 120 Bluetooth devices".
 function countText(points) {
+    // Counted by class first: a number per class is quicker to count in than
+    // a property per layer, a million times.
+    var perClass = new Int32Array(points.classes.length);
+    for (var row = 0; row < points.count; ++row)
+        ++perClass[points.classOf[row]];
     var perLayer = { wifi: 0 };
-    var layerOfClass = points.classes.map(function (apClass) {
-        return apClass.layer;
+    points.classes.forEach(function (apClass, index) {
+        perLayer[apClass.layer] = (perLayer[apClass.layer] || 0) + perClass[index];
     });
-    for (var row = 0; row < points.count; ++row) {
-        var layer = layerOfClass[points.classOf[row]];
-        perLayer[layer] = (perLayer[layer] || 0) + 1;
-    }
     return Object.keys(perLayer).filter(function (layer) {
         return layer === "wifi" || perLayer[layer] > 0;
     }).map(function (layer) {
@@ -139,7 +140,7 @@ function publishView(leaflet, mapElement) {
 // Fits the view to every access point, in the part of the map that the
 // panel leaves free.
 function fitToAccessPoints(leaflet, store, free) {
-    if (!store.index) {
+    if (store.isEmpty()) {
         leaflet.setView([20, 0], 1);
         return;
     }
@@ -238,6 +239,10 @@ function startDetailsPage() {
         layer.addTo(leaflet);
         window.requestAnimationFrame(function () {
             document.documentElement.setAttribute("data-ready", "true");
+            // The index that closer views query, while nobody waits for it.
+            window.setTimeout(function () {
+                store.indexed();
+            }, 0);
         });
     });
 }

@@ -3,6 +3,7 @@
 // which nobody knows and which is left as it came.
 
 var kUtcTime = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)Z$/;
+var kEitherTime = /^(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)Z?$/;
 
 function twoDigits(value) {
     return (value < 10 ? "0" : "") + value;
@@ -24,3 +25,16 @@ export function readerTime(text) {
         parts[6] + " UTC)";
 }
 
+
+// Seconds since 1970 of a time in either form, a local one counted as if it
+// were UTC, as the program counts them; NaN for any other text.
+export function secondsOfTime(text) {
+    var parts = kEitherTime.exec(text);
+    return parts ? Date.UTC(+parts[1], parts[2] - 1, +parts[3], +parts[4], +parts[5], +parts[6]) / 1000 : NaN;
+}
+
+// The text of a time that many seconds after 1970, with the Z of UTC or
+// without, as a logger's local time.
+export function timeText(seconds, isUtc) {
+    return new Date(seconds * 1000).toISOString().slice(0, 19) + (isUtc ? "Z" : "");
+}

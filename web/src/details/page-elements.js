@@ -31,6 +31,10 @@ export function replaceChildren(parent, children) {
     });
 }
 
+// One formatter for every count: toLocaleString makes one per call, which
+// the panel's many counts feel.
+var kCountFormat = new Intl.NumberFormat("en-US");
+
 export function formatCount(value) {
-    return value.toLocaleString("en-US");
+    return kCountFormat.format(value);
 }

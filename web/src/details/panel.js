@@ -133,7 +133,7 @@ Panel.prototype.showFound = function (query) {
         hidden += shown ? 0 : 1;
         var button = element("button", { type: "button", class: shown ? "found" : "found filtered" }, [
             element("bdi", { class: "found-name" }, [points.title(row)]), " ",
-            element("bdi", { class: "found-mac" }, [points.text(points.mac[row])]),
+            element("bdi", { class: "found-mac" }, [points.address(row)]),
             shown ? null : element("span", { class: "found-hidden" }, [" (hidden by the filters)"])]);
         button.addEventListener("click", function () {
             // A pop-up over an empty spot would say nothing: the filters go.

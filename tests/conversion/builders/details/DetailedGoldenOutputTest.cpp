@@ -71,8 +71,9 @@ TEST(DetailedOutputs, EmptyRunGivesWholeOutputs)
     pageBuilder.finish();
     DetailedEarthDocumentBuilder(kSite).writeDocument(document);
     geoJsonBuilder.finish();
-    EXPECT_NE(
-        page.text().find("\"accessPoints\": {\"count\": 0,\r\n\"strings\": [],\r\n\"lat\": [],"), std::string::npos);
+    EXPECT_NE(page.text().find("\"accessPoints\": {\"count\": 0,\r\n\"strings\": [],\r\n"
+                               "\"lat\": {\"bytes\": 1, \"base\": 0, \"decimals\": 7, \"data\": \"\"},"),
+        std::string::npos);
     EXPECT_EQ(page.text().substr(page.text().size() - 7), "</html>");
     EXPECT_EQ(document.text().find("<Folder>"), std::string::npos);
     EXPECT_EQ(document.text().substr(document.text().size() - 19), "</Document>\r\n</kml>");

@@ -36,10 +36,12 @@ std::string dataOf(const std::string& page)
     return page.substr(start, page.find("\r\n</script>", start) - start);
 }
 
-// Vendors and random MACs by hand, as the readers will give them: their
-// columns, texts once in the string table, a fact missing from a record as
-// null, the route as flat lines without its single points, and the logs'
-// names, which the page's title shows, as inert JSON text.
+// Vendors and random MACs by hand, as the readers will give them: the
+// columns packed (the bytes decoded in the comments), texts once in the
+// string table, MACs as six bytes each outside it, a fact missing from a
+// record as no value, a flag marked, the route as flat lines without its
+// single points, and the logs' names, which the page's title shows, as
+// inert JSON text.
 TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
 {
     ApRecord first = accessPoint("47.6062095", "-122.3320708", "Pike Market", "00:1c:10:4a:5b:01");
@@ -70,31 +72,34 @@ TEST(DetailedMapPageBuilder, WritesColumnsStringTableAndPath)
         "[\"wpa2\", \"WPA2\"], [\"wpa3\", \"WPA3\"], [\"enterprise\", \"Enterprise\"], [\"unknown\", \"Security "
         "unknown\"], [\"ad-hoc\", \"Ad-hoc\"], [\"hidden\", \"Hidden\"]],\r\n"
         "\"logs\": [\"wardrive_1.csv\", \"\\u003C/script\\u003E\\\"q\\\".kivel\"],\r\n"
-        "\"path\": [[47.5,-122.25,47.625,-122.375],\r\n[-33.5,151,-33.25,151.125,-33,151.5]],\r\n"
+        // Both lines, flat, in 1e-7 degrees, each ended by no value.
+        "\"path\": {\"bytes\": 4, \"base\": -1223750000, \"decimals\": 7, "
+        "\"data\": \"MN5AZdASEwAA8VNlAAAAAP////+wP/k08LbxolBlHzXAyQSj8IpFNTACPqP/////\"},\r\n"
         "\"accessPoints\": {\"count\": 3,\r\n"
-        "\"strings\": [\"Cisco-Linksys\",\"Pike Market\",\"00:1c:10:4a:5b:01\",\"open\",\"Open\",\"none\","
-        "\"02:1c:10:4a:5b:02\",\"hidden\",\"Hidden\",\"00:1c:10:4a:5b:03\"],\r\n"
-        "\"lat\": [47.6062095,-33.8568,35.6585805],\r\n"
-        "\"lon\": [-122.3320708,151.2152967,139.7454329],\r\n"
-        "\"vendor\": [0,null,0],\r\n"
-        "\"randomMac\": [0,1,0],\r\n"
+        "\"strings\": [\"Pike Market\",\"Cisco-Linksys\",\"open\",\"Open\",\"none\",\"hidden\",\"Hidden\"],\r\n"
+        // 476062095, -338568000, 356585805 from -338568000: 814630095, 0, 695153805.
+        "\"lat\": {\"bytes\": 4, \"base\": -338568000, \"decimals\": 7, \"data\": \"z0SOMAAAAACNNG8p\"},\r\n"
+        "\"lon\": {\"bytes\": 4, \"base\": -1223320708, \"decimals\": 7, \"data\": \"AAAAAAsEDKN92jWc\"},\r\n"
         "\"facts\": [\r\n"
-        "{\"key\": \"name\", \"label\": \"Network\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
-        "\"values\": [1,null,1]},\r\n"
-        "{\"key\": \"mac\", \"label\": \"MAC\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
-        "\"values\": [2,6,9]},\r\n"
-        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
-        "\"values\": [0,null,0]},\r\n"
-        "{\"key\": \"class\", \"label\": \"Class\", \"unit\": \"\", \"number\": false, \"shown\": {\"3\":4,\"7\":8}, "
-        "\"values\": [3,7,3]},\r\n"
-        "{\"key\": \"encryption\", \"label\": \"Encryption\", \"unit\": \"\", \"number\": false, \"shown\": {}, "
-        "\"values\": [5,5,5]},\r\n"
-        "{\"key\": \"channel\", \"label\": \"Channel\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
-        "\"values\": [6,null,null]},\r\n"
-        "{\"key\": \"signal_dbm\", \"label\": \"Signal\", \"unit\": \" dBm\", \"number\": true, \"shown\": {}, "
-        "\"values\": [-76,null,null]},\r\n"
-        "{\"key\": \"random_mac\", \"label\": \"Random MAC\", \"unit\": \"\", \"number\": true, \"shown\": {}, "
-        "\"values\": [null,true,null]}]}}");
+        "{\"key\": \"name\", \"label\": \"Network\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 0, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
+        // 00 1c 10 4a 5b 01, 02 1c 10 4a 5b 02, 00 1c 10 4a 5b 03.
+        "{\"key\": \"mac\", \"label\": \"MAC\", \"unit\": \"\", \"number\": false, \"flag\": false, \"shown\": {}, "
+        "\"values\": {\"address\": \"lower\", \"data\": \"ABwQSlsBAhwQSlsCABwQSlsD\", \"texts\": {}}},\r\n"
+        "{\"key\": \"vendor\", \"label\": \"Vendor\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 1, \"decimals\": 0, \"data\": \"AP8A\"}},\r\n"
+        "{\"key\": \"class\", \"label\": \"Class\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {\"2\":3,\"5\":6}, \"values\": {\"bytes\": 1, \"base\": 2, \"decimals\": 0, \"data\": "
+        "\"AAMA\"}},\r\n"
+        "{\"key\": \"encryption\", \"label\": \"Encryption\", \"unit\": \"\", \"number\": false, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 4, \"decimals\": 0, \"data\": \"AAAA\"}},\r\n"
+        "{\"key\": \"channel\", \"label\": \"Channel\", \"unit\": \"\", \"number\": true, \"flag\": false, \"shown\": "
+        "{}, "
+        "\"values\": {\"bytes\": 1, \"base\": 6, \"decimals\": 0, \"data\": \"AP//\"}},\r\n"
+        "{\"key\": \"signal_dbm\", \"label\": \"Signal\", \"unit\": \" dBm\", \"number\": true, \"flag\": false, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": -76, \"decimals\": 0, \"data\": \"AP//\"}},\r\n"
+        "{\"key\": \"random_mac\", \"label\": \"Random MAC\", \"unit\": \"\", \"number\": true, \"flag\": true, "
+        "\"shown\": {}, \"values\": {\"bytes\": 1, \"base\": 1, \"decimals\": 0, \"data\": \"/wD/\"}}]}}");
 }
 
 struct HostileName : NamedCase {
