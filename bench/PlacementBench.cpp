@@ -111,12 +111,12 @@ int main(int argc, char* argv[])
     Errors wigle {"WiGLE (dBm+200)^2", {}};
     Errors mean {"plain mean", {}};
     Errors kismet {"power, .kismet", {}};
-    std::size_t sightings = 0;
+    std::size_t sightingCount = 0;
     CityPlan plan;
     for (int drive = 0; drive < drives; ++drive) {
         plan.seed = static_cast<unsigned>(drive + 1);
         const SimulatedDrive simulated = simulateDrive(plan);
-        sightings += simulated.sightings.size();
+        sightingCount += simulated.sightings.size();
         const std::string log = std::string(argv[1]) + "/placement-" + std::to_string(plan.seed) + ".csv";
         if (!writeLog(simulated, log)) {
             std::perror(log.c_str());
@@ -164,7 +164,7 @@ int main(int argc, char* argv[])
     std::printf(
         "Placement error: %d simulated drives of %d x %d blocks of %.0f m, %d access points each, %zu "
         "sightings in all\n(path loss exponent 3, 6 dB shadowing)\n",
-        drives, plan.blocks, plan.blocks, plan.blockMetres, plan.accessPoints, sightings);
+        drives, plan.blocks, plan.blocks, plan.blockMetres, plan.accessPoints, sightingCount);
     std::printf("%-20s %10s %10s\n", "rule", "median m", "90% m");
     for (const Errors* errors : {&power, &strongest, &wigle, &mean, &kismet})
         std::printf(
