@@ -45,8 +45,10 @@ if [[ "${TARNIVO_INSTALL_TEST_TOOLS:-0}" == 1 ]]; then
   packages+=(file lintian mmdebstrap unzip)
   # The Windows installer (wixl and wixl-heat).
   packages+=(wixl)
-  # GDAL's ogrinfo, which the tests read the detailed KML and KMZ with.
-  packages+=(gdal-bin)
+  # GDAL's ogrinfo and ogr2ogr, which the tests read the detailed KML, the
+  # KMZ and the exports with; xmllint, which checks the GPX against its
+  # schema; sqlite3, which counts the vector tiles made of the sightings.
+  packages+=(gdal-bin libxml2-utils sqlite3)
 fi
 
 missing=()
