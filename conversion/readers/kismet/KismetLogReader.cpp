@@ -142,7 +142,7 @@ private:
     // come, as a share of them all, by rowid.
     PacketProgress passProgress(int pass, int passes)
     {
-        if (!m_targets.progress)
+        if (!m_targets.progress || !m_schema.packetsHaveRowid)
             return {};
         if (pass == 0)
             m_lastPacket = lastKismetPacket(m_database);

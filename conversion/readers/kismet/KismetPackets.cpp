@@ -25,8 +25,8 @@ constexpr std::size_t kRowsPerProgress = 4096;
 std::string sightingStatement(const KismetSchema& schema)
 {
     return "SELECT transmac, lat, lon, " + schema.packetColumnOrNull("signal") + ", " +
-        schema.packetColumnOrNull("ts_sec") +
-        ", rowid FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0)";
+        schema.packetColumnOrNull("ts_sec") + (schema.packetsHaveRowid ? ", rowid" : ", NULL") +
+        " FROM packets WHERE phyname = 'IEEE802.11' AND (lat != 0 OR lon != 0)";
 }
 
 bool isPosition(double latitude, double longitude)

@@ -57,6 +57,10 @@ bool readKismetSchema(SqliteReader& database, KismetSchema& schema, std::string&
         return false;
     }
     schema.integerCoordinates = integerLatitude || schema.version <= KismetSchema::kFirstVersion;
+    // Kismet's own tables have rowids; a log rewritten by other tools may not.
+    SqliteReader::Rows rowids =
+        database.rows("SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'packets'");
+    schema.packetsHaveRowid = rowids.next() && rowids.integer(0) == 0;
     if (schema.version < KismetSchema::kFirstVersion || schema.version > KismetSchema::kLastVersion)
         note = "a Kismet log of schema version " + std::to_string(schema.version) + ", which Tarnivo knows from " +
             std::to_string(KismetSchema::kFirstVersion) + " to " + std::to_string(KismetSchema::kLastVersion) +

@@ -22,6 +22,9 @@ struct KismetSchema {
     std::set<std::string> snapshotColumns; // likewise for the snapshots table
     // Up to version 4 coordinates are integers, degrees x 100,000.
     bool integerCoordinates = false;
+    // Whether the packets table keeps rowids, which tell how far a read of
+    // it has come.
+    bool packetsHaveRowid = false;
 
     bool hasDeviceColumn(const std::string& name) const { return deviceColumns.count(name) != 0; }
     bool hasPacketColumn(const std::string& name) const { return packetColumns.count(name) != 0; }

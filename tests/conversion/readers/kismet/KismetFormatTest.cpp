@@ -457,7 +457,13 @@ INSTANTIATE_TEST_SUITE_P(Kismet, HostileKismetLogs,
             "", 2},
         HostileCase {"SignalsOfNoRadio", "UPDATE packets SET signal = 4611686018427387904", "", 3},
         HostileCase {"HugeAddresses", "UPDATE devices SET devmac = devmac || zeroblob(1000000) WHERE rowid = 1", "", 2},
-        HostileCase {"VersionFromTheFuture", "UPDATE KISMET SET db_version = 99", "", 3}),
+        HostileCase {"VersionFromTheFuture", "UPDATE KISMET SET db_version = 99", "", 3},
+        // Rewritten by another tool: read alike, only without progress.
+        HostileCase {"PacketsWithoutRowid",
+            "CREATE TABLE copied (ts_sec INT, phyname TEXT, transmac TEXT, lat REAL, lon REAL, signal INT, "
+            "number INT PRIMARY KEY) WITHOUT ROWID; INSERT INTO copied SELECT ts_sec, phyname, transmac, lat, lon, "
+            "signal, rowid FROM packets; DROP TABLE packets; ALTER TABLE copied RENAME TO packets",
+            "", 3}),
     CaseName());
 
 TEST(KismetLog, SqliteHeaderFollowedByGarbageIsRefused)
